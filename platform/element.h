@@ -44,7 +44,7 @@ struct Transition {
 };
 
 class Element : public std::enable_shared_from_this<Element> {
-public:
+  public:
     Element(Game* game, const Symbol* symbol, std::string name);
     ~Element();
 
@@ -97,7 +97,8 @@ public:
 
     void bringToFront();
     void addChild(std::shared_ptr<Element> child);  // on top, made by code, not by a placement
-    void remove();                                  // from its holder; safe from inside a script
+    void remove();  // from its holder, for good; safe from inside a script
+    void detach();  // out of view: taken from its holder, but alive and able to come back
 
     // Matrix from this element's coordinates to the stage's.
     Matrix toStage() const;
@@ -116,7 +117,7 @@ public:
     void advance();  // one tick of play
     void enterFrame(int frame);
 
-private:
+  private:
     void boundsInto(Box& box, const Matrix& m) const;
     void markRemoved();
 
@@ -136,7 +137,7 @@ private:
 
 // The logic's handle on an element; every operation on a missing element does nothing.
 class Ref {
-public:
+  public:
     Ref() = default;
     explicit Ref(std::shared_ptr<Element> e) : e_(std::move(e)) {}
     explicit Ref(Element* e) : e_(e ? e->shared_from_this() : nullptr) {}
@@ -154,19 +155,52 @@ public:
     Box bounds() const { return *this ? e_->bounds() : Box{}; }
     Ref child(std::string_view name) const;
 
-    const Ref& show(int f) const { if (*this) e_->show(f); return *this; }
-    const Ref& playFrom(int f) const { if (*this) e_->playFrom(f); return *this; }
-    const Ref& play() const { if (*this) e_->play(); return *this; }
-    const Ref& stop() const { if (*this) e_->stop(); return *this; }
-    const Ref& next() const { if (*this) e_->next(); return *this; }
-    const Ref& arm(bool v = true) const { if (*this) e_->setArmed(v); return *this; }
-    const Ref& receptive(bool v = true) const { if (*this) e_->setReceptive(v); return *this; }
-    const Ref& innerTransparent(bool v = true) const { if (*this) e_->setInnerTransparent(v); return *this; }
-    const Ref& visible(bool v) const { if (*this) e_->setVisible(v); return *this; }
-    const Ref& moveTo(double x, double y) const { if (*this) e_->moveTo(x, y); return *this; }
-    const Ref& front() const { if (*this) e_->bringToFront(); return *this; }
+    const Ref& show(int f) const {
+        if (*this) e_->show(f);
+        return *this;
+    }
+    const Ref& playFrom(int f) const {
+        if (*this) e_->playFrom(f);
+        return *this;
+    }
+    const Ref& play() const {
+        if (*this) e_->play();
+        return *this;
+    }
+    const Ref& stop() const {
+        if (*this) e_->stop();
+        return *this;
+    }
+    const Ref& next() const {
+        if (*this) e_->next();
+        return *this;
+    }
+    const Ref& arm(bool v = true) const {
+        if (*this) e_->setArmed(v);
+        return *this;
+    }
+    const Ref& receptive(bool v = true) const {
+        if (*this) e_->setReceptive(v);
+        return *this;
+    }
+    const Ref& innerTransparent(bool v = true) const {
+        if (*this) e_->setInnerTransparent(v);
+        return *this;
+    }
+    const Ref& visible(bool v) const {
+        if (*this) e_->setVisible(v);
+        return *this;
+    }
+    const Ref& moveTo(double x, double y) const {
+        if (*this) e_->moveTo(x, y);
+        return *this;
+    }
+    const Ref& front() const {
+        if (*this) e_->bringToFront();
+        return *this;
+    }
 
-private:
+  private:
     std::shared_ptr<Element> e_;
 };
 

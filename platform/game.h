@@ -24,14 +24,14 @@ using Handler = std::function<void(Element* target)>;
 
 // The logic of one movie: it attaches scripts and handlers when the game starts.
 class Controller {
-public:
+  public:
     virtual ~Controller() = default;
     // Runs before the movie's root is made, so scripts on frame 1 of anything are in place.
     virtual void attach(Game& game) = 0;
 };
 
 class Game {
-public:
+  public:
     Game(Stage& stage, std::string key, std::shared_ptr<const Movie> movie,
          std::unique_ptr<Controller> controller);
     ~Game();
@@ -81,7 +81,7 @@ public:
 
     void diag(const std::string& message);
 
-private:
+  private:
     struct ScriptEntry {
         std::vector<std::string> path;  // reversed: innermost name first
         int frame;

@@ -16,7 +16,7 @@ struct EventLog {
 };
 
 class SoundService {
-public:
+  public:
     virtual ~SoundService() = default;
     // Starts an asset from its beginning; loop count N plays it N times in a row (0 and 1: once).
     // Returns a playback id (0 when nothing started).
@@ -27,14 +27,14 @@ public:
 };
 
 class LinkService {
-public:
+  public:
     virtual ~LinkService() = default;
     // Called only with URLs that passed `isWebUrl`.
     virtual void open(const std::string& url) = 0;
 };
 
 class LifecycleService {
-public:
+  public:
     virtual ~LifecycleService() = default;
     virtual void exit() = 0;
     virtual void keepAwake() = 0;
@@ -42,7 +42,7 @@ public:
 };
 
 class AdvertService {
-public:
+  public:
     virtual ~AdvertService() = default;
     virtual void init(const std::string& unit) = 0;
     virtual void requestInterstitial(const std::string& unit) = 0;
@@ -69,48 +69,48 @@ std::string webUrlWithQuery(const std::string& base,
 
 // Headless services: they record every request into the log.
 class RecordingSound : public SoundService {
-public:
+  public:
     explicit RecordingSound(EventLog& log) : log_(log) {}
     int play(const std::string& name, const std::string& file, int loops) override;
     void stop(int playback) override;
     void stopAll() override;
     void setVolume(double volume, double pan) override;
 
-private:
+  private:
     EventLog& log_;
     int next_ = 1;
     std::vector<std::pair<int, std::string>> playing_;
 };
 
 class RecordingLinks : public LinkService {
-public:
+  public:
     explicit RecordingLinks(EventLog& log) : log_(log) {}
     void open(const std::string& url) override;
 
-private:
+  private:
     EventLog& log_;
 };
 
 class RecordingLifecycle : public LifecycleService {
-public:
+  public:
     RecordingLifecycle(EventLog& log, std::string arch) : log_(log), arch_(std::move(arch)) {}
     void exit() override;
     void keepAwake() override;
     std::string arch() const override { return arch_; }
     bool exited = false;
 
-private:
+  private:
     EventLog& log_;
     std::string arch_;
 };
 
 class RecordingAdverts : public AdvertService {
-public:
+  public:
     explicit RecordingAdverts(EventLog& log) : log_(log) {}
     void init(const std::string& unit) override;
     void requestInterstitial(const std::string& unit) override;
 
-private:
+  private:
     EventLog& log_;
 };
 

@@ -30,7 +30,7 @@ using ControllerFactory = std::function<std::unique_ptr<Controller>(const std::s
 enum class AppEvent { Activate, Deactivate, Key };
 
 class Stage {
-public:
+  public:
     Stage(std::string assetsDir, Services services, ControllerFactory factory, EventLog* log);
     ~Stage();
     Stage(const Stage&) = delete;
@@ -38,6 +38,8 @@ public:
 
     // Loads `<key>.movie` from the assets folder at once and starts it as the stage's first game.
     bool startShell(const std::string& key = "shell");
+    // Starts a movie with its controller on the stage's root, replacing what the root holds.
+    Game* run(const std::string& key, std::shared_ptr<const Movie> movie);
 
     void tick();
     long ticks() const { return tick_; }
@@ -88,6 +90,8 @@ public:
     void exit();
     bool exited() const { return exited_; }
     std::string arch() const;
+    void initAdverts(const std::string& unit);
+    void requestInterstitial(const std::string& unit);
     const Settings& settings() const { return services_.settings; }
 
     // Starts reading `<key>.movie` off the main thread; on a later tick its game replaces whatever
@@ -97,6 +101,10 @@ public:
     // The game whose root lies in `container`, or null.
     Game* gameIn(const Element& container) const;
     Game* shell() const { return games_.empty() ? nullptr : games_.front().get(); }
+    // The game loaded last into a container, or null.
+    Game* hosted() const;
+    // True when the element lies in the display tree the stage shows.
+    bool onStage(const Element& e) const;
 
     Element& root() { return *root_; }
     const std::string& assetsDir() const { return assetsDir_; }
@@ -106,7 +114,7 @@ public:
     void diag(const std::string& message) { diagnostics_.push_back(message); }
     std::vector<std::string> takeDiagnostics();
 
-private:
+  private:
     struct Pending {
         std::string key;
         std::weak_ptr<Element> container;

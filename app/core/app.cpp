@@ -1,0 +1,44 @@
+#include "app/core/app.h"
+
+#include <filesystem>
+
+#include "kit/recipe_game.h"
+#include "shell/shell.h"
+
+namespace cg {
+
+ControllerFactory appControllers() {
+    return [](const std::string& key) -> std::unique_ptr<Controller> {
+        if (key == "shell") return std::make_unique<Shell>();
+        return makeRecipe(key);
+    };
+}
+
+std::unique_ptr<Stage> makeStage(const std::string& assetsDir, Services services, EventLog* log) {
+    std::string error;
+    services.settings = loadSettings(assetsDir + "/settings.json", error);
+    auto stage = std::make_unique<Stage>(assetsDir, services, appControllers(), log);
+    if (!error.empty()) stage->diag(error);
+    return stage;
+}
+
+std::string defaultAssetsDir(const char* argv0) {
+    std::error_code ec;
+    auto exe = std::filesystem::canonical("/proc/self/exe", ec);
+    if (ec) exe = std::filesystem::absolute(argv0 ? argv0 : ".", ec);
+    return (exe.parent_path().parent_path() / "assets").string();
+}
+
+std::string buildArch() {
+#if defined(__arm__) || defined(__aarch64__)
+    return "ARM";
+#elif defined(__x86_64__)
+    return "x86_64";
+#elif defined(__i386__)
+    return "x86";
+#else
+    return "unknown";
+#endif
+}
+
+}  // namespace cg

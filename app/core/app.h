@@ -1,0 +1,36 @@
+// Puts the app together: a stage running the shell, with every recipe game loadable by key, over
+// a set of services. The headless set records every request, for the driver and the tests.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/stage.h"
+
+namespace cg {
+
+struct HeadlessServices {
+    explicit HeadlessServices(const std::string& arch)
+        : sound(log), links(log), lifecycle(log, arch), adverts(log) {}
+    EventLog log;
+    RecordingSound sound;
+    RecordingLinks links;
+    RecordingLifecycle lifecycle;
+    RecordingAdverts adverts;
+    Services services() { return {&sound, &links, &lifecycle, &adverts, {}}; }
+};
+
+// The shell for "shell", a recipe game's controller for a recipe key.
+ControllerFactory appControllers();
+
+// A stage over `services` whose settings come from the assets folder's settings.json; a missing
+// or malformed settings file is reported as a diagnostic.
+std::unique_ptr<Stage> makeStage(const std::string& assetsDir, Services services, EventLog* log);
+
+// `<folder of the executable>/../assets`.
+std::string defaultAssetsDir(const char* argv0);
+
+// The architecture this build runs on, as the shell reads it: "ARM" on ARM processors.
+std::string buildArch();
+
+}  // namespace cg

@@ -1,0 +1,44 @@
+// The scripted driver's command interpreter: one command a line in, one JSON object out. The
+// driver runs it headless; the desktop game runs recipe walkthroughs through it visibly.
+#pragma once
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/stage.h"
+
+namespace cg {
+
+class ScriptRunner {
+  public:
+    ScriptRunner(Stage& stage, EventLog& log) : stage_(stage), log_(log) {}
+
+    // Runs one line. Blank lines and comments give no result (`handled` false).
+    nlohmann::json run(const std::string& line, bool& handled);
+
+    // Called after every tick the script asks for, and before every pointer event with the
+    // event's stage position (the desktop game draws and paces a walkthrough with these).
+    std::function<void()> afterTick;
+    std::function<void(double x, double y)> beforePointer;
+
+    // The driver's names for elements: "shell/..." or "game/..." (the loaded recipe game).
+    std::string pathOf(const Element* e) const;
+    Element* resolve(const std::string& path) const;
+    Game* recipe() const;
+    nlohmann::json state() const;
+
+  private:
+    nlohmann::json command(const std::vector<std::string>& words, const std::string& rest);
+    bool point(const std::vector<std::string>& words, size_t at, double& x, double& y,
+               std::string& error) const;
+    bool condition(const std::vector<std::string>& words, size_t at, size_t end, bool& holds,
+                   std::string& error) const;
+    std::string shellState() const;
+    void tick();
+
+    Stage& stage_;
+    EventLog& log_;
+};
+
+}  // namespace cg

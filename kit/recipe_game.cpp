@@ -1,0 +1,282 @@
+#include "kit/recipe_game.h"
+
+#include <algorithm>
+
+namespace cg {
+
+namespace {
+
+const RecipeFrame& frameFor(const std::string& key) {
+    static const RecipeFrame none;
+    const RecipeFrame* f = recipeFrame(key);
+    return f ? *f : none;
+}
+
+std::map<std::string, RecipeFactory>& registry() {
+    static std::map<std::string, RecipeFactory> r;
+    return r;
+}
+
+constexpr int kTitlePanelLive = 50;
+constexpr int kMusicLoops = 1000;
+
+}  // namespace
+
+RecipeGame::RecipeGame(std::string key) : key_(std::move(key)), frame_(frameFor(key_)) {}
+
+void RecipeGame::attach(Game& game) {
+    game_ = &game;
+    game.script("", 1, [this](Element&) { enterTitle(); });
+    if (!frame_.titlePanel.empty()) {
+        at(frame_.titlePanel, kTitlePanelLive, [this](Element& panel) {
+            panel.stop();
+            registerPlay(frame_.playButton);
+            for (const LinkButton& l : frame_.titleLinks)
+                if (l.name.rfind(frame_.titlePanel + "/", 0) == 0) registerLink(l);
+        });
+    }
+    // Step panels send the game on to the next screen when they have closed.
+    auto closeStep = [this](Element& panel) {
+        panel.stop();
+        nextScreen();
+    };
+    if (frame_.tmpl == Template::B) at("maskanim", 21, closeStep);
+    if (frame_.tmpl == Template::C) at("mask_mc", 81, closeStep);
+
+    const auto& labels = game.root().symbol()->labels;
+    std::string last;
+    for (const auto& [f, label] : labels)
+        if (f > 1) last = label;
+    const std::string finalScreen = frame_.finalScreen.empty() ? last : frame_.finalScreen;
+    for (const auto& [f, label] : labels) {
+        if (f <= 1) continue;
+        const auto& listed = frame_.relinkScreens;
+        const bool relink =
+            listed.empty() || std::find(listed.begin(), listed.end(), label) != listed.end();
+        const bool isFinal = label == finalScreen;
+        if (!relink && !isFinal) continue;
+        game.script("", f, [this, relink, isFinal](Element&) {
+            if (relink) registerLinks(frame_.laterLinks);
+            if (isFinal) registerReplay();
+        });
+    }
+    screens();
+}
+
+void RecipeGame::enterTitle() {
+    game_->root().stop();
+    stage().stopAllSounds();
+    switch (frame_.intro) {
+        case Intro::None:
+            break;
+        case Intro::StepPanel:
+        case Intro::TitlePanel:
+            el("maskanim").playFrom(2);
+            break;
+        case Intro::IrisAndDecos:
+            iris(el("animmc"), 0.8);
+            for (const char* d :
+                 {"decoFood/deco1", "decoFood/deco2", "decoFood/deco3", "decoFood/deco4"})
+                el(d).playFrom(2);
+            break;
+        case Intro::Blinds:
+            blinds(el("maskAnim"), 1.0);
+            break;
+    }
+    if (frame_.titlePanel.empty()) registerPlay(frame_.playButton);
+    for (const LinkButton& l : frame_.titleLinks)
+        if (frame_.titlePanel.empty() || l.name.rfind(frame_.titlePanel + "/", 0) != 0)
+            registerLink(l);
+    Ref toggle = el("snd_mc");
+    soundOn_ = !toggle || toggle.frame() == 1;
+    if (soundOn_) music_ = stage().playSound(*game_, "bg", kMusicLoops);
+    toggle.arm();
+    game_->on(PointerKind::Press, "music", [this](Element* t) { toggleSound(t); });
+}
+
+void RecipeGame::registerPlay(const std::string& path) {
+    Ref play = el(path);
+    if (!play) return;
+    game_->on(
+        PointerKind::Click, "play",
+        [this](Element*) {
+            sound(frame_.pressSound);
+            gotoScreen(frame_.firstScreen);
+        },
+        play.get());
+    game_->on(
+        PointerKind::RollOver, "roll", [this](Element*) { sound(frame_.rollSound); }, play.get());
+}
+
+void RecipeGame::registerLink(const LinkButton& link) {
+    Ref button = el(link.name);
+    if (!button) return;
+    const LinkKind kind = link.kind;
+    game_->on(
+        PointerKind::Click, "link",
+        [this, kind](Element*) {
+            if (frame_.linksPlaySound) sound(frame_.pressSound);
+            openLink(kind);
+        },
+        button.get());
+    game_->on(
+        PointerKind::RollOver, "roll", [this](Element*) { sound(frame_.rollSound); }, button.get());
+}
+
+void RecipeGame::registerLinks(const std::vector<LinkButton>& links) {
+    for (const LinkButton& l : links) registerLink(l);
+}
+
+void RecipeGame::registerReplay() {
+    Ref replay = el(frame_.replayButton);
+    if (!replay) return;
+    game_->on(
+        PointerKind::Click, "replay", [this](Element*) { game_->requestClose(); }, replay.get());
+    if (!frame_.replayRollSound.empty())
+        game_->on(
+            PointerKind::RollOver, "roll", [this](Element*) { sound(frame_.replayRollSound); },
+            replay.get());
+}
+
+void RecipeGame::openLink(LinkKind kind) {
+    const Settings& s = stage().settings();
+    if (kind == LinkKind::Store) {
+        stage().openLink(s.storeLink);
+        return;
+    }
+    const std::string url = webUrlWithQuery(s.portal, {{"utm_medium", "brandedgames_external"},
+                                                       {"utm_campaign", key_},
+                                                       {"utm_source", "host"},
+                                                       {"utm_content", "ingame"}});
+    stage().openLink(url.empty() ? s.portal : url);
+}
+
+void RecipeGame::toggleSound(Element* target) {
+    if (!target || target->name() != "snd1_mc") return;
+    Ref toggle = el("snd_mc");
+    if (soundOn_) {
+        stage().stopSound(music_);
+        music_ = 0;
+        soundOn_ = false;
+        toggle.show(2);
+    } else {
+        music_ = stage().playSound(*game_, "bg", kMusicLoops);
+        soundOn_ = true;
+        toggle.show(1);
+    }
+}
+
+void RecipeGame::sound(const std::string& name) {
+    if (!soundOn_ || name.empty()) return;
+    auto it = frame_.loops.find(name);
+    stage().playSound(*game_, name, it == frame_.loops.end() ? 0 : it->second);
+}
+
+bool RecipeGame::is(const Element* target, std::string_view path) const {
+    return target && game_->find(path).is(target);
+}
+
+void RecipeGame::arrow(int f) {
+    el(frame_.tmpl == Template::C ? "arrow_mc" : "arrowMc").show(f);
+}
+
+void RecipeGame::inst(int f) {
+    el(frame_.tmpl == Template::C ? "inst_mc" : "inst").show(f);
+}
+
+void RecipeGame::onEnter(const std::string& label, std::function<void()> setup) {
+    game_->scriptAtLabel(label, [fn = std::move(setup)](Element&) { fn(); });
+}
+
+void RecipeGame::at(std::string_view path, int f, std::function<void()> fn, std::string screen) {
+    game_->script(
+        path, f, [fn = std::move(fn)](Element&) { fn(); }, std::move(screen));
+}
+
+void RecipeGame::at(std::string_view path, int f, std::function<void(Element&)> fn,
+                    std::string screen) {
+    game_->script(path, f, std::move(fn), std::move(screen));
+}
+
+std::string RecipeGame::nextLabel() const {
+    const Element& root = game_->root();
+    if (!root.symbol()) return {};
+    for (const auto& [f, label] : root.symbol()->labels)
+        if (f > root.frame()) return label;
+    return {};
+}
+
+void RecipeGame::nextScreen() {
+    const std::string next = nextLabel();
+    if (next.empty())
+        game_->diag("no screen after '" + game_->screen() + "'");
+    else
+        gotoScreen(next);
+}
+
+void RecipeGame::arm(std::initializer_list<std::string_view> names, bool on) {
+    for (std::string_view n : names) el(n).arm(on);
+}
+
+void RecipeGame::receptive(std::initializer_list<std::string_view> names, bool on) {
+    for (std::string_view n : names) el(n).receptive(on);
+}
+
+void RecipeGame::startDrag(const Ref& item) {
+    if (item) stage().startDrag(*item.get());
+}
+
+void RecipeGame::pickUp(const Ref& item, int arrowFrame, int heldFrame) {
+    if (!item) return;
+    startDrag(item);
+    item.show(heldFrame);
+    arrow(arrowFrame);
+    if (frame_.tmpl != Template::B) item.front();
+}
+
+void RecipeGame::recordHomes(std::initializer_list<std::string_view> names) {
+    for (std::string_view n : names) {
+        Ref r = el(n);
+        if (r) homes_[std::string(n)] = {r.x(), r.y()};
+    }
+}
+
+void RecipeGame::sendHome(const Ref& item) {
+    sendHome(item, frame_.returnSeconds, frame_.returnEase);
+}
+
+void RecipeGame::sendHome(const Ref& item, double seconds, Ease easing) {
+    if (!item) return;
+    auto it = homes_.find(item.get()->name());
+    if (it == homes_.end()) {
+        game_->diag("no recorded home for '" + item.get()->name() + "'");
+        return;
+    }
+    Element& e = *item.get();
+    stage().tween(e, TweenProp::X, e.x(), it->second.first, seconds, easing);
+    stage().tween(e, TweenProp::Y, e.y(), it->second.second, seconds, easing);
+}
+
+void RecipeGame::putHome(const Ref& item) {
+    if (!item) return;
+    auto it = homes_.find(item.get()->name());
+    if (it == homes_.end()) {
+        game_->diag("no recorded home for '" + item.get()->name() + "'");
+        return;
+    }
+    item.moveTo(it->second.first, it->second.second);
+}
+
+bool registerRecipe(const std::string& key, RecipeFactory factory) {
+    registry()[key] = std::move(factory);
+    return true;
+}
+
+std::unique_ptr<Controller> makeRecipe(const std::string& key) {
+    auto it = registry().find(key);
+    if (it != registry().end()) return it->second();
+    if (recipeFrame(key)) return std::make_unique<RecipeGame>(key);
+    return nullptr;
+}
+
+}  // namespace cg
