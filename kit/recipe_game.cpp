@@ -19,6 +19,8 @@ std::map<std::string, RecipeFactory>& registry() {
 
 constexpr int kTitlePanelLive = 50;
 constexpr int kMusicLoops = 1000;
+const char* const kDecorations[] = {"decoFood/deco1", "decoFood/deco2", "decoFood/deco3",
+                                    "decoFood/deco4"};
 
 }  // namespace
 
@@ -47,7 +49,10 @@ void RecipeGame::attach(Game& game) {
     std::string last;
     for (const auto& [f, label] : labels)
         if (f > 1) last = label;
-    const std::string finalScreen = frame_.finalScreen.empty() ? last : frame_.finalScreen;
+    std::string finalScreen = frame_.finalScreen.empty() ? last : frame_.finalScreen;
+    // A movie that does not reach its final screen yet (a recipe still being made) offers replay
+    // on its last screen, so that a player is never stuck there.
+    if (game.root().symbol()->frameOf(finalScreen) == 0) finalScreen = last;
     for (const auto& [f, label] : labels) {
         if (f <= 1) continue;
         const auto& listed = frame_.relinkScreens;
@@ -60,7 +65,37 @@ void RecipeGame::attach(Game& game) {
             if (isFinal) registerReplay();
         });
     }
+    declareUses(finalScreen);
     screens();
+}
+
+void RecipeGame::declareUses(const std::string& finalScreen) {
+    Game& g = *game_;
+    g.uses("", 0, frame_.firstScreen);
+    g.uses(frame_.playButton);
+    for (const LinkButton& l : frame_.titleLinks) g.uses(l.name);
+    for (const LinkButton& l : frame_.laterLinks) g.uses(l.name);
+    g.uses("snd_mc", 2);
+    g.uses("snd_mc/snd1_mc");
+    if (!finalScreen.empty()) {
+        g.uses("", 0, finalScreen);
+        g.uses(frame_.replayButton);
+    }
+    switch (frame_.intro) {
+        case Intro::None:
+            break;
+        case Intro::StepPanel:
+        case Intro::TitlePanel:
+            g.uses("maskanim", 2);
+            break;
+        case Intro::IrisAndDecos:
+            g.uses("animmc");
+            for (const char* d : kDecorations) g.uses(d, 2);
+            break;
+        case Intro::Blinds:
+            g.uses("maskAnim");
+            break;
+    }
 }
 
 void RecipeGame::enterTitle() {
@@ -75,9 +110,7 @@ void RecipeGame::enterTitle() {
             break;
         case Intro::IrisAndDecos:
             iris(el("animmc"), 0.8);
-            for (const char* d :
-                 {"decoFood/deco1", "decoFood/deco2", "decoFood/deco3", "decoFood/deco4"})
-                el(d).playFrom(2);
+            for (const char* d : kDecorations) el(d).playFrom(2);
             break;
         case Intro::Blinds:
             blinds(el("maskAnim"), 1.0);

@@ -107,6 +107,7 @@ class RecipeGame : public Controller {
 
   private:
     void enterTitle();
+    void declareUses(const std::string& finalScreen);
     void registerPlay(const std::string& path);
     void registerLink(const LinkButton& link);
     void toggleSound(Element* target);

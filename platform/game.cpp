@@ -89,6 +89,23 @@ void Game::script(std::string_view path, int frame, Script fn, std::string scope
     scripts_[last].push_back({std::move(parts), frame, std::move(fn), std::move(scope)});
 }
 
+void Game::uses(std::string_view path, int frame, std::string scope) {
+    declared_.push_back({std::string(path), frame, std::move(scope)});
+}
+
+std::vector<Game::NameUse> Game::namesUsed() const {
+    std::vector<NameUse> out = declared_;
+    for (const auto& [last, entries] : scripts_) {
+        for (const ScriptEntry& s : entries) {
+            std::string path;
+            for (auto it = s.path.rbegin(); it != s.path.rend(); ++it)
+                path += (path.empty() ? "" : "/") + *it;
+            out.push_back({path, s.frame, s.scope});
+        }
+    }
+    return out;
+}
+
 void Game::scriptAtLabel(const std::string& label, Script fn) {
     const int f = root_->symbol()->frameOf(label);
     if (f == 0) {

@@ -66,6 +66,16 @@ class Game {
     void scriptAtLabel(const std::string& label, Script fn);
     void runScripts(Element& e, int frame);
 
+    // A name path (and a frame of it, or 0) that the logic uses besides its scripts, for the lint.
+    void uses(std::string_view path, int frame = 0, std::string scope = {});
+    struct NameUse {
+        std::string path;  // "" is the root
+        int frame = 0;     // 0: any
+        std::string scope;
+    };
+    // Every name path and frame that scripts are attached to or that the logic declared it uses.
+    std::vector<NameUse> namesUsed() const;
+
     // Handlers for the whole game (element null) or for one element; `id` names the handler so
     // registering it again changes nothing and `off` removes it.
     void on(PointerKind kind, const std::string& id, Handler fn, Element* element = nullptr);
@@ -106,6 +116,7 @@ class Game {
     std::unordered_map<std::string, std::vector<ScriptEntry>> scripts_;  // by innermost name
     std::vector<std::shared_ptr<HandlerEntry>> handlers_;
     std::set<std::string> reported_;
+    std::vector<NameUse> declared_;
 };
 
 }  // namespace cg

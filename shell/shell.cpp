@@ -24,6 +24,10 @@ void Shell::attach(Game& game) {
     game.onCloseRequest = [this] { closing(); };
     game.script("", kTitleFrame, [this](Element&) { enterTitle(); });
     game.scriptAtLabel("page", [this](Element&) { enterMenu(); });
+    game.uses("", 0, "page");
+    game.uses("playBut");
+    game.uses("fade");
+    for (const auto& [button, key] : kRecipeButtons) game.uses(button);
 }
 
 void Shell::enterTitle() {
