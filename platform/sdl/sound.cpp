@@ -1,0 +1,112 @@
+#include "platform/sdl/sound.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace cg {
+namespace {
+
+constexpr int kInitialChannels = 32;
+constexpr int kMaxChannels = 256;
+
+}  // namespace
+
+SdlSound::SdlSound() : volume_(MIX_MAX_VOLUME) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error_ = SDL_GetError();
+        return;
+    }
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        error_ = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    open_ = true;
+    allocate(kInitialChannels);
+}
+
+SdlSound::~SdlSound() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    for (auto& [file, c] : chunks_) {
+        if (c) Mix_FreeChunk(c);
+    }
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlSound::allocate(int channels) {
+    Mix_AllocateChannels(channels);
+    playbackOn_.resize(static_cast<size_t>(channels), 0);
+    Mix_Volume(-1, volume_);
+}
+
+Mix_Chunk* SdlSound::chunk(const std::string& file) {
+    auto it = chunks_.find(file);
+    if (it != chunks_.end()) return it->second;
+    Mix_Chunk* c = Mix_LoadWAV(file.c_str());
+    if (!c) std::fprintf(stderr, "cookgame: cannot play %s: %s\n", file.c_str(), Mix_GetError());
+    chunks_.emplace(file, c);
+    return c;
+}
+
+int SdlSound::play(const std::string&, const std::string& file, int loops) {
+    if (!open_) return 0;
+    Mix_Chunk* c = chunk(file);
+    if (!c) return 0;
+    // The mixer counts repeats after the first play.
+    int repeats = std::max(loops, 1) - 1;
+    int channel = Mix_PlayChannel(-1, c, repeats);
+    if (channel < 0 && static_cast<int>(playbackOn_.size()) < kMaxChannels) {
+        allocate(std::min(kMaxChannels, static_cast<int>(playbackOn_.size()) * 2));
+        channel = Mix_PlayChannel(-1, c, repeats);
+    }
+    if (channel < 0) return 0;
+    int id = next_++;
+    playbackOn_[static_cast<size_t>(channel)] = id;
+    return id;
+}
+
+int SdlSound::channelOf(int playback) const {
+    if (playback <= 0) return -1;
+    auto it = std::find(playbackOn_.begin(), playbackOn_.end(), playback);
+    return it == playbackOn_.end() ? -1 : static_cast<int>(it - playbackOn_.begin());
+}
+
+bool SdlSound::playing(int playback) const {
+    int channel = channelOf(playback);
+    return channel >= 0 && Mix_Playing(channel) != 0;
+}
+
+void SdlSound::stop(int playback) {
+    int channel = channelOf(playback);
+    if (channel < 0) return;
+    if (Mix_Playing(channel)) Mix_HaltChannel(channel);
+    playbackOn_[static_cast<size_t>(channel)] = 0;
+}
+
+void SdlSound::stopAll() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    std::fill(playbackOn_.begin(), playbackOn_.end(), 0);
+}
+
+void SdlSound::setVolume(double volume, double pan) {
+    if (!open_) return;
+    if (std::isfinite(volume)) {
+        volume_ = static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
+        Mix_Volume(-1, volume_);
+    }
+    if (std::isfinite(pan)) {
+        pan = std::clamp(pan, -1.0, 1.0);
+        auto left = static_cast<Uint8>(std::lround(255 * std::min(1.0, 1 - pan)));
+        auto right = static_cast<Uint8>(std::lround(255 * std::min(1.0, 1 + pan)));
+        Mix_SetPanning(MIX_CHANNEL_POST, left, right);
+    }
+}
+
+}  // namespace cg

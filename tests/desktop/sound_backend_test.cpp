@@ -1,0 +1,232 @@
+// The SDL2_mixer sound service, mixing into SDL's disk audio driver as fast as it can: the mixed
+// stream is watched from the mixer's post-mix hook, so lengths are counted in frames, not time.
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/sdl/sound.h"
+#include "tests/desktop/wav.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// What the audio thread saw; written only from the mixer's callbacks.
+struct Stream {
+    std::atomic<long> frames{0};
+    std::atomic<long> firstSound{-1}, lastSound{-1};
+    std::atomic<int> peakLeft{0}, peakRight{0};
+    std::atomic<int> finished{0};
+
+    void reset() {
+        firstSound = -1;
+        lastSound = -1;
+        peakLeft = 0;
+        peakRight = 0;
+        finished = 0;
+    }
+};
+
+Stream stream;
+
+void SDLCALL postMix(void*, Uint8* bytes, int len) {
+    const auto* s = reinterpret_cast<const Sint16*>(bytes);
+    long n = len / 4, base = stream.frames;
+    for (long f = 0; f < n; ++f) {
+        int l = std::abs(static_cast<int>(s[2 * f])), r = std::abs(static_cast<int>(s[2 * f + 1]));
+        if (l || r) {
+            if (stream.firstSound < 0) stream.firstSound = base + f;
+            stream.lastSound = base + f;
+        }
+        if (l > stream.peakLeft) stream.peakLeft = l;
+        if (r > stream.peakRight) stream.peakRight = r;
+    }
+    stream.frames = base + n;
+}
+
+void SDLCALL channelDone(int) {
+    ++stream.finished;
+}
+
+template <typename Cond>
+bool waitFor(Cond cond, double seconds = 60) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!cond()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+class SdlSoundTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+        setenv("SDL_DISKAUDIODELAY", "0", 1);
+        dir_ = fs::temp_directory_path() / ("cookgame-sound-" + std::to_string(getpid()));
+        fs::create_directories(dir_);
+        // A tone that is never silent, so every frame it plays shows in the stream.
+        std::vector<int16_t> tone;
+        for (int f = 0; f < kToneFrames; ++f) {
+            int16_t v = (f / 50) % 2 ? kTone : static_cast<int16_t>(-kTone);
+            tone.push_back(v);
+            tone.push_back(v);
+        }
+        tone_ = (dir_ / "tone.wav").string();
+        cgtest::writeWav(tone_, tone);
+
+        sound_ = std::make_unique<cg::SdlSound>();
+        ASSERT_TRUE(sound_->ready()) << sound_->error();
+        int rate = 0, channels = 0;
+        Uint16 format = 0;
+        ASSERT_TRUE(Mix_QuerySpec(&rate, &format, &channels));
+        ASSERT_EQ(rate, 44100);
+        ASSERT_EQ(format, AUDIO_S16SYS);
+        ASSERT_EQ(channels, 2);
+        stream.reset();
+        Mix_SetPostMix(postMix, nullptr);
+        Mix_ChannelFinished(channelDone);
+    }
+    void TearDown() override {
+        if (sound_ && sound_->ready()) {
+            Mix_SetPostMix(nullptr, nullptr);
+            Mix_ChannelFinished(nullptr);
+        }
+        sound_.reset();
+        fs::remove_all(dir_);
+    }
+
+    // Plays the file with the loop count and returns how many frames it sounded for.
+    long playedFrames(const std::string& file, int loops) {
+        stream.reset();
+        int id = sound_->play("s", file, loops);
+        EXPECT_GT(id, 0);
+        EXPECT_TRUE(waitFor([] { return stream.finished == 1; }));
+        EXPECT_FALSE(sound_->playing(id));
+        EXPECT_TRUE(waitFor([] { return stream.frames > stream.lastSound + 2048; }));
+        return stream.lastSound - stream.firstSound + 1;
+    }
+
+    static constexpr int kToneFrames = 2205;
+    static constexpr int16_t kTone = 12000;
+    fs::path dir_;
+    std::string tone_;
+    std::unique_ptr<cg::SdlSound> sound_;
+};
+
+TEST_F(SdlSoundTest, LoopCountPlaysTheAssetThatManyTimesInARow) {
+    for (auto [loops, times] :
+         std::vector<std::pair<int, int>>{{0, 1}, {1, 1}, {2, 2}, {3, 3}, {-4, 1}, {7, 7}}) {
+        SCOPED_TRACE(loops);
+        EXPECT_EQ(playedFrames(tone_, loops), static_cast<long>(times) * kToneFrames);
+        EXPECT_EQ(stream.finished, 1);
+    }
+}
+
+TEST_F(SdlSoundTest, RecipeMusicWithLoopCountThreeSoundsForThreeLengths) {
+    std::string bg = std::string(COOKGAME_ASSETS_DIR) + "/sounds/bg-classicmacaronisalad.wav";
+    cgtest::Wav w;
+    ASSERT_TRUE(cgtest::readWav(bg, w));
+    auto length = static_cast<long>(w.frames());
+
+    stream.reset();
+    int id = sound_->play("bg", bg, 3);
+    ASSERT_GT(id, 0);
+    long start = stream.frames;
+    ASSERT_TRUE(waitFor([&] { return stream.frames > start + 2 * length + 4096; }));
+    EXPECT_TRUE(sound_->playing(id)) << "stopped before its third play";
+    EXPECT_EQ(stream.finished, 0);
+    ASSERT_TRUE(waitFor([] { return stream.finished == 1; }));
+    EXPECT_FALSE(sound_->playing(id));
+    // The music's own first and last samples may be exact zeros; allow for a few.
+    long sounded = stream.lastSound - stream.firstSound + 1;
+    EXPECT_NEAR(sounded, 3 * length, 16);
+}
+
+TEST_F(SdlSoundTest, StopEndsOnePlaybackAndStopAllEndsEvery) {
+    int a = sound_->play("a", tone_, 100000);
+    int b = sound_->play("b", tone_, 100000);
+    int c = sound_->play("c", tone_, 100000);
+    ASSERT_TRUE(a > 0 && b > 0 && c > 0);
+    EXPECT_TRUE(a != b && b != c && a != c);
+    sound_->stop(a);
+    EXPECT_FALSE(sound_->playing(a));
+    EXPECT_TRUE(sound_->playing(b));
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    for (int bogus : {0, -1, a, 9999}) sound_->stop(bogus);
+    EXPECT_EQ(Mix_Playing(-1), 2);
+
+    sound_->stopAll();
+    EXPECT_FALSE(sound_->playing(b));
+    EXPECT_FALSE(sound_->playing(c));
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(stream.finished, 3);
+}
+
+TEST_F(SdlSoundTest, AnEndedPlaybackCannotStopTheOneThatTookItsChannel) {
+    int early = sound_->play("early", tone_, 1);
+    ASSERT_TRUE(waitFor([] { return stream.finished == 1; }));
+    std::vector<int> later;
+    for (int i = 0; i < 40; ++i) later.push_back(sound_->play("later", tone_, 100000));
+    for (int id : later) EXPECT_GT(id, 0) << "effects overlapping the music need many channels";
+    sound_->stop(early);
+    EXPECT_EQ(Mix_Playing(-1), 40);
+    for (int id : later) EXPECT_TRUE(sound_->playing(id));
+}
+
+TEST_F(SdlSoundTest, VolumeAndPanScaleTheMix) {
+    struct Case {
+        double volume, pan;
+        double left, right;  // expected peaks as a share of the tone's
+    } cases[] = {
+        {1, 0, 1, 1},  {0.5, 0, 0.5, 0.5},    {0, 0, 0, 0},
+        {1, -1, 1, 0}, {1, 1, 0, 1},          {1, 0.5, 0.5, 1},
+        {4, -9, 1, 0}, {0.5, 0.5, 0.25, 0.5}, {NAN, NAN, 0.25, 0.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.volume << " " << c.pan);
+        sound_->setVolume(c.volume, c.pan);
+        stream.reset();
+        ASSERT_GT(sound_->play("t", tone_, 1), 0);
+        ASSERT_TRUE(waitFor([] { return stream.finished == 1; }));
+        ASSERT_TRUE(waitFor([] { return stream.frames > stream.lastSound + 2048; }));
+        EXPECT_NEAR(stream.peakLeft, c.left * kTone, 0.02 * kTone);
+        EXPECT_NEAR(stream.peakRight, c.right * kTone, 0.02 * kTone);
+    }
+}
+
+TEST_F(SdlSoundTest, AFileThatCannotBeLoadedPlaysNothing) {
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(sound_->play("x", (dir_ / "missing.wav").string(), 1), 0);
+        EXPECT_EQ(sound_->play("x", "", 1), 0);
+    }
+    std::ofstream(dir_ / "bad.wav") << "RIFF not really";
+    EXPECT_EQ(sound_->play("x", (dir_ / "bad.wav").string(), 1), 0);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST(SdlSoundWithoutDevice, DoesNothingAndSaysWhy) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    cg::SdlSound sound;
+    EXPECT_FALSE(sound.ready());
+    EXPECT_FALSE(sound.error().empty());
+    EXPECT_EQ(sound.play("x", "whatever.wav", 3), 0);
+    sound.stop(1);
+    sound.stopAll();
+    sound.setVolume(0.5, 0);
+    EXPECT_FALSE(sound.playing(1));
+}
+
+}  // namespace
