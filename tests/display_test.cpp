@@ -72,15 +72,15 @@ TEST(Display, ChildrenMadeOnAFrameRunTheirFrameOneScriptsBeforeTheHolders) {
 
 TEST(Display, APlacementOverSeveralFramesIsOneElementAndANewPlacementIsNew) {
     Fixture f(kMovie);
-    Element* first = f.el("box").get();
+    Ref first = f.el("box");
     f.el("box").show(3).moveTo(7, 8);
     f.game->root().show(3);
-    EXPECT_EQ(f.el("box").get(), first);
+    EXPECT_TRUE(f.el("box").is(first.get()));
     EXPECT_EQ(f.el("box").frame(), 3);
     EXPECT_EQ(f.el("box").x(), 7);
     f.game->root().show(4);
-    EXPECT_NE(f.el("box").get(), first);
-    EXPECT_TRUE(first->removed());
+    EXPECT_FALSE(first) << "the old element left with its placement";
+    EXPECT_TRUE(f.el("box"));
     EXPECT_EQ(f.el("box").frame(), 1);
     EXPECT_EQ(f.el("box").x(), 100);
 }

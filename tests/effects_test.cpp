@@ -84,11 +84,11 @@ TEST(Transition, EndStatesAndEndingWithTheElement) {
     EXPECT_EQ(item.pose().sx, 1);
     EXPECT_FALSE(item.transition);
 
-    Element& cover2 = *f.el("cover").get();
-    f.stage->transition(cover2, TransitionKind::BlindsOut, 1);
-    cover2.remove();
-    f.ticks(40);  // nothing left to advance, and nothing breaks
-    EXPECT_FALSE(cover2.transition);
+    auto held = f.el("cover").get()->shared_from_this();
+    f.stage->transition(*held, TransitionKind::BlindsOut, 1);
+    held->remove();
+    EXPECT_FALSE(held->transition) << "a transition ends with its element";
+    f.ticks(40);
 }
 
 TEST(Load, AMovieAppearsOnTheNextTickAndAFailureIsReported) {

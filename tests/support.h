@@ -54,3 +54,40 @@ struct Fixture {
 };
 
 }  // namespace cg::test
+
+#include "app/core/script.h"
+
+namespace cg::test {
+
+// The whole app on the built assets, driven by driver commands.
+struct AppRun {
+    explicit AppRun(const std::string& arch = "x86") : services(arch) {
+        stage = makeStage(COOKGAME_ASSETS_DIR, services.services(), &services.log);
+        stage->startShell();
+        runner = std::make_unique<ScriptRunner>(*stage, services.log);
+    }
+    // Runs one command and expects it to succeed.
+    nlohmann::json operator()(const std::string& command) {
+        bool handled = false;
+        auto r = runner->run(command, handled);
+        EXPECT_TRUE(r.value("ok", false)) << command << " -> " << r.dump();
+        return r;
+    }
+    // The events since the last call, as "type" or "type:name" strings.
+    std::vector<std::string> events() {
+        std::vector<std::string> out;
+        for (const auto& e : services.log.events) {
+            std::string s = e.value("type", "");
+            if (e.contains("name")) s += ":" + e["name"].get<std::string>();
+            if (e.contains("url")) s += ":" + e["url"].get<std::string>();
+            out.push_back(s);
+        }
+        services.log.events.clear();
+        return out;
+    }
+    HeadlessServices services;
+    std::unique_ptr<Stage> stage;
+    std::unique_ptr<ScriptRunner> runner;
+};
+
+}  // namespace cg::test

@@ -1,0 +1,202 @@
+// The frame every recipe game shares, on the real movies: title screens and their intro effects,
+// music and the sound toggle, effect sounds, link buttons, replay, and a game replaced by another.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "kit/frames.h"
+#include "tests/support.h"
+
+namespace cg::test {
+namespace {
+
+const char* kStore = "link:https://apps.example.com/developer/cookgame-studio";
+
+// The shell's button for each recipe key.
+const std::map<std::string, std::string> kButtons = {
+    {"chickenpadthai", "chicken"},           {"barbecuemeatballs", "bbq"},
+    {"bakedgarlicparmesanchicken", "baked"}, {"chickencordonbleu", "cordon"},
+    {"classicmacaronisalad", "macaroni"},    {"couscoussaladwithturkeyandarugula", "couscous"},
+    {"creamycajunchickenpasta", "creamy"},   {"steakaupoivre", "steak"},
+};
+
+// Plays the shell to its menu and opens a recipe's title screen.
+void openRecipe(AppRun& app, const std::string& key) {
+    app("until state title within 200");
+    app("click shell/playBut");
+    app.events();
+    app("click shell/" + kButtons.at(key));
+    app("tick");
+    app("expect state recipe");
+}
+
+size_t indexOf(const std::vector<std::string>& v, const std::string& s) {
+    return std::find(v.begin(), v.end(), s) - v.begin();
+}
+
+int count(const std::vector<std::string>& v, const std::string& s) {
+    return static_cast<int>(std::count(v.begin(), v.end(), s));
+}
+
+TEST(Frame, EveryTitleScreenStopsAllSoundsThenStartsItsMusic) {
+    for (const RecipeFrame& f : recipeFrames()) {
+        SCOPED_TRACE(f.key);
+        AppRun app;
+        app("until state title within 200");
+        app("click shell/playBut");
+        app.events();
+        app("click shell/" + kButtons.at(f.key));
+        EXPECT_EQ(app.events(), std::vector<std::string>{"load"});
+        app("tick");
+        EXPECT_EQ(app.runner->recipe()->key(), f.key);
+        const auto heard = app.events();
+        ASSERT_LT(indexOf(heard, "sound:bg"), heard.size());
+        EXPECT_LT(indexOf(heard, "stopAllSounds"), indexOf(heard, "sound:bg"));
+        app("expect frame game/snd_mc 1");
+        app("expect armed game/snd_mc");
+        app("expect-no-diag");
+    }
+}
+
+TEST(Frame, TheMusicStartsWithLoopCount1000) {
+    AppRun app;
+    app("until state title within 200");
+    app("click shell/playBut");
+    app("click shell/creamy");
+    app("tick");
+    app(R"(expect-event {"type":"sound","name":"bg","loops":1000})");
+}
+
+TEST(Frame, IntroEffects) {
+    struct Case {
+        const char* key;
+        std::vector<std::string> checks;  // after the title's first tick
+    };
+    const Case cases[] = {
+        {"bakedgarlicparmesanchicken",
+         {"expect frame game/maskanim 2", "until stopped game/maskanim within 20",
+          "expect frame game/maskanim 14"}},
+        {"chickenpadthai", {"expect frame game/maskanim 2"}},
+        {"classicmacaronisalad", {"expect frame game/maskanim 2"}},
+        {"couscoussaladwithturkeyandarugula", {"expect frame game/maskanim 2"}},
+        {"barbecuemeatballs", {"expect frame game/maskanim 2", "expect frame game/titlePanel 1"}},
+        {"chickencordonbleu",
+         {"expect visible game/animmc", "expect frame game/decoFood/deco1 2",
+          "expect frame game/decoFood/deco4 2", "tick 24", "expect hidden game/animmc"}},
+        {"steakaupoivre",
+         {"expect visible game/maskAnim", "tick 29", "expect visible game/maskAnim", "tick 1",
+          "expect hidden game/maskAnim"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        AppRun app;
+        openRecipe(app, c.key);
+        for (const auto& check : c.checks) app(check);
+    }
+}
+
+TEST(Frame, PlayButtonsLinksAndTheirSounds) {
+    for (const RecipeFrame& f : recipeFrames()) {
+        SCOPED_TRACE(f.key);
+        AppRun app;
+        openRecipe(app, f.key);
+        if (!f.titlePanel.empty()) app("until stopped game/" + f.titlePanel + " within 100");
+        app.events();
+        for (const LinkButton& link : f.titleLinks) {
+            app("move 799 599");
+            app("move game/" + link.name);
+            EXPECT_EQ(app.events(), std::vector<std::string>{"sound:" + f.rollSound}) << link.name;
+            app("click game/" + link.name);
+            app("click game/" + link.name);
+            const auto heard = app.events();
+            const std::string url =
+                link.kind == LinkKind::Store
+                    ? kStore
+                    : "link:https://games.example.com/?utm_medium=brandedgames_external&"
+                      "utm_campaign=chickencordonbleu&utm_source=host&utm_content=ingame";
+            EXPECT_EQ(count(heard, url), 2) << link.name << " opens once per click";
+            EXPECT_EQ(count(heard, "sound:" + f.pressSound), f.linksPlaySound ? 2 : 0) << link.name;
+        }
+        app("move 799 599");
+        app("move game/" + f.playButton);
+        EXPECT_EQ(app.events(), std::vector<std::string>{"sound:" + f.rollSound});
+        app("click game/" + f.playButton);
+        EXPECT_EQ(app.events(), std::vector<std::string>{"sound:" + f.pressSound});
+        app("expect screen " + f.firstScreen);
+        app("expect-no-diag");
+    }
+}
+
+TEST(Frame, TheBarbecueTitlePanelsButtonsAreLiveFromItsFrame50) {
+    AppRun app;
+    openRecipe(app, "barbecuemeatballs");
+    app("click game/titlePanel/playBut");
+    app("click game/titlePanel/moregames");
+    app("expect screen title");
+    EXPECT_EQ(count(app.events(), kStore), 0);
+    app("click game/logoMc");
+    EXPECT_EQ(count(app.events(), kStore), 1) << "logoMc is live from the start";
+    app("until frame game/titlePanel 50 within 60");
+    app("click game/titlePanel/moregames");
+    EXPECT_EQ(count(app.events(), kStore), 1);
+    app("click game/titlePanel/playBut");
+    app("expect screen f1");
+}
+
+TEST(Frame, TheSoundToggleStopsTheMusicAndSkipsEffectsUntilTurnedOn) {
+    AppRun app;
+    openRecipe(app, "chickenpadthai");
+    app.events();
+    app("click game/snd_mc");  // outside the hot spot: nothing
+    EXPECT_EQ(app.events(), std::vector<std::string>{});
+    app("click game/snd_mc/snd1_mc");
+    EXPECT_EQ(app.events(), std::vector<std::string>{"stopSound:bg"});
+    app("expect frame game/snd_mc 2");
+    app("move game/moregames");
+    app("click game/moregames");
+    EXPECT_EQ(app.events(), std::vector<std::string>{kStore}) << "effects are skipped while off";
+    app("click game/snd_mc/snd1_mc");
+    EXPECT_EQ(app.events(), std::vector<std::string>{"sound:bg"}) << "skipped, not delayed";
+    app(R"(expect frame game/snd_mc 1)");
+    app("click game/playBut");
+    EXPECT_EQ(app.events(), std::vector<std::string>{"sound:btns"});
+}
+
+TEST(Frame, AReplacedGamesToggleIsGone) {
+    AppRun app;
+    app("until state title within 200");
+    app("click shell/playBut");
+    app("click shell/creamy");
+    app("click shell/chicken");  // before the first covers the menu: it replaces the first
+    app("tick");
+    EXPECT_EQ(app.runner->recipe()->key(), "chickenpadthai");
+    EXPECT_EQ(app.stage->shell()->find("container").get()->children().size(), 1u);
+    app.events();
+    app("click game/snd_mc/snd1_mc");
+    app("click game/snd_mc/snd1_mc");
+    EXPECT_EQ(app.events(), (std::vector<std::string>{"stopSound:bg", "sound:bg"}));
+}
+
+TEST(Frame, ReplayClosesTheGameAndTheMenuWorksAgain) {
+    AppRun app;
+    openRecipe(app, "steakaupoivre");
+    app("click game/playBut");
+    const std::string screen = app("state")["screen"];
+    app.events();
+    app("move game/replayBut");
+    app("click game/replayBut");
+    const auto heard = app.events();
+    EXPECT_EQ(count(heard, "closing"), 1);
+    EXPECT_EQ(count(heard, "stopAllSounds"), 0) << "replay leaves the music playing";
+    app("expect state menu");
+    app("expect hidden shell/fade");
+    app("click shell/steak");
+    app("expect visible shell/fade");
+    app("tick");
+    app("expect screen title");
+    EXPECT_NE(screen, "title");
+    app("expect-no-diag");
+}
+
+}  // namespace
+}  // namespace cg::test
