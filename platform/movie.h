@@ -29,7 +29,9 @@ struct Box {
     bool empty = true;
     void add(double x, double y);
     void add(const Box& b);
-    bool contains(double x, double y) const { return !empty && x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+    bool contains(double x, double y) const {
+        return !empty && x >= x0 && x <= x1 && y >= y0 && y <= y1;
+    }
     // Boxes that only touch do not overlap.
     bool overlaps(const Box& b) const {
         return !empty && !b.empty && x0 < b.x1 && b.x0 < x1 && y0 < b.y1 && b.y0 < y1;
@@ -97,7 +99,8 @@ struct Movie {
     double fps = 30;
     std::string root;
     std::map<std::string, Symbol> symbols;
-    std::map<std::string, std::string> sounds;  // sound name -> file, relative to the movie's folder
+    // Sound name to file, relative to the assets folder.
+    std::map<std::string, std::string> sounds;
 
     const Symbol* symbol(const std::string& name) const;
     const Symbol& rootSymbol() const { return *symbol(root); }
