@@ -74,6 +74,12 @@ def mix(a, b, t):
     return _hex(out + pa[3:])
 
 
+def readable_on(c):
+    """Dark ink on a light colour, white on a dark one."""
+    r, g, b = _rgb(c)[:3]
+    return INK if 0.299 * r + 0.587 * g + 0.114 * b > 140 else WHITE
+
+
 def shade(c, t=0.25):
     """`c` darkened by `t` (0 to 1)."""
     return mix(c, "#000000", t)
@@ -965,7 +971,7 @@ def shaker(colour=WHITE, cap=STEEL, name=""):
     for hx, hy in ((-10, -44), (0, -48), (10, -44), (-5, -38), (5, -38)):
         out.append(circle(hx, hy, 2.5, fill=OUTLINE))
     if name:
-        out.append(label(name, 0, 14, 64, 30, size=13, fill=INK))
+        out.append(label(name, 0, 14, 64, 30, size=13, fill=readable_on(colour)))
     return out
 
 
@@ -1006,7 +1012,8 @@ def chef_hat():
 @picture
 def steam_wisp(colour=WHITE):
     """One curl of steam rising from the origin (about 30 x 70)."""
-    return [curve([(0, 0), (-10, -18), (8, -34), (-6, -52), (4, -70)], stroke=alpha(colour, 0.85), width=7)]
+    pts = [(0, 0), (-10, -18), (8, -34), (-6, -52), (4, -70)]
+    return [curve(pts, stroke=alpha("#8fa3b3", 0.45), width=11), curve(pts, stroke=alpha(colour, 0.95), width=6)]
 
 
 @picture
@@ -1130,11 +1137,11 @@ def noodles(colour=NOODLE, w=170, h=70, strands=9):
 
 @picture
 def penne(colour=PASTA):
-    """One penne tube, lying slanted, centred on the origin (about 50 x 22)."""
-    return [poly([(-22, -8), (18, -12), (26, 8), (-14, 12)], fill=colour, stroke=OUTLINE, width=2.5),
-            line([(-12, -4), (16, -7)], stroke=shade(colour, 0.2), width=2),
-            line([(-8, 4), (20, 1)], stroke=shade(colour, 0.2), width=2),
-            ellipse(22, -2, 4, 10, fill=shade(colour, 0.35))]
+    """One ridged penne tube with slanted ends, lying flat, centred on the origin (about 46 x 18)."""
+    return [poly([(-23, -8), (13, -8), (23, 8), (-13, 8)], fill=colour, stroke=OUTLINE, width=2.5),
+            line([(-15, -3), (16, -3)], stroke=shade(colour, 0.22), width=2),
+            line([(-12, 3), (19, 3)], stroke=shade(colour, 0.22), width=2),
+            poly([(13, -8), (23, 8), (19, 8), (10, -6)], fill=shade(colour, 0.4))]
 
 
 @picture
@@ -1147,9 +1154,10 @@ def macaroni(colour=PASTA):
 
 
 @picture
-def pile(piece, n=12, w=120, h=50, seed=1, colour=None, back=None):
-    """A heap of `n` small pictures made by `piece` (a picture function taking x, y, rot and
-    perhaps colour), over an optional mound of colour `back`, centred on the origin."""
+def pile(piece, n=12, w=120, h=50, seed=1, colour=None, back=None, scale=1):
+    """A heap of `n` small pictures made by `piece` (a picture function taking x, y, s, rot and
+    perhaps colour), each scaled by `scale`, over an optional mound of colour `back`, centred on
+    the origin."""
     out = []
     if back:
         out.append(blob(w / 2 + 8, h / 2 + 6, back, amount=0.08, phase=seed))
@@ -1159,7 +1167,7 @@ def pile(piece, n=12, w=120, h=50, seed=1, colour=None, back=None):
         a = i * 2.39996 + seed
         px, py = rr * math.cos(a) * w / 2, rr * math.sin(a) * h / 2
         kw = {"colour": colour} if colour else {}
-        out += piece(x=px, y=py - (1 - rr) * h * 0.3, rot=(t * 360) % 360, **kw)
+        out += piece(x=px, y=py - (1 - rr) * h * 0.3, s=scale, rot=(t * 360) % 360, **kw)
     return out
 
 
@@ -1538,7 +1546,7 @@ def dish_cordon_bleu():
 def dish_macaroni_salad():
     """Classic macaroni salad: creamy elbows with celery and red pepper in a bowl."""
     return [bowl("#7ec3e6", inside="#f8e6b8", w=230, x=0, y=-6),
-            pile(macaroni, 22, 170, 60, seed=2, back="#fbecc4", x=0, y=-30),
+            pile(macaroni, 30, 160, 46, seed=2, back="#fbecc4", scale=0.75, x=0, y=-22),
             pepper_strip(x=-40, y=-40, s=0.5, rot=20), pepper_strip(x=36, y=-22, s=0.5, rot=-30),
             celery_bits(x=10, y=-50, s=0.9), flecks(PARSLEY, 8, 120, 30, 2.5, x=0, y=-32)]
 
@@ -1559,7 +1567,7 @@ def dish_cajun_pasta():
     """Creamy cajun chicken pasta: penne in an orange cream sauce with sliced chicken."""
     return [plate(rim="#f29f5c"),
             sauce_pool(CAJUN, 86, 52),
-            pile(penne, 14, 140, 70, seed=3),
+            pile(penne, 22, 140, 70, seed=3, scale=0.8),
             [chicken_piece(CHICKEN_COOKED, phase=i, x=px, y=py, s=1.2) for i, (px, py) in
              enumerate(((-36, -12), (28, -8), (0, 20)))],
             flecks(PARSLEY, 12, 130, 64, 3), flecks("#c0392b", 10, 120, 60, 2, seed=1)]
@@ -1603,15 +1611,16 @@ def hot_spot(m, w, h, sym=None):
 
 @picture
 def button_face(text_, w=180, h=64, colour=GREEN, icon=None, size=None):
-    """A big rounded button with a label, centred on the origin; `icon` (shapes) goes left of
-    the label."""
+    """A big rounded button with a label, centred on the origin; `icon` (shapes centred on their
+    origin, about 40 across) goes at its left end, before the label."""
     size = size or min(30, h * 0.42)
-    tx = 14 if icon else 0
+    left = -w / 2 + (h * 0.9 if icon else 12)
     return [box(0, 5, w, h, fill=shade(colour, 0.35), r=h / 2),
             box(0, 0, w, h, fill=colour, stroke=OUTLINE, width=3, r=h / 2),
             box(0, -h * 0.22, w - h * 0.6, h * 0.22, fill=alpha(WHITE, 0.3), r=h * 0.11),
-            icon or [],
-            outlined_label(text_, tx, 1, w - 20 - abs(tx) * 2, h - 8, size, WHITE, shade(colour, 0.5), 1.5)]
+            moved(icon, -w / 2 + h * 0.55, 2) if icon else [],
+            outlined_label(text_, (left + w / 2 - 12) / 2, 1, w / 2 - 12 - left, h - 8, size, WHITE,
+                           shade(colour, 0.5), 1.5)]
 
 
 def button(m, sym, text_, w=180, h=64, colour=GREEN, icon=None, keys=None, frames=1, stops=(), plays=False,
@@ -1628,19 +1637,20 @@ def button(m, sym, text_, w=180, h=64, colour=GREEN, icon=None, keys=None, frame
 
 @picture
 def play_icon(colour=WHITE):
-    return [poly([(-46, -14), (-46, 14), (-24, 0)], fill=colour, stroke=OUTLINE, width=2)]
+    """A play triangle, centred on the origin."""
+    return [poly([(-10, -15), (-10, 15), (15, 0)], fill=colour, stroke=OUTLINE, width=2)]
 
 
 @picture
 def replay_icon(colour=WHITE):
-    return [P(-30, -12).Q(-46, -8, -46, 4).Q(-44, 18, -30, 18).Q(-18, 18, -14, 8)
-            .shape(stroke=colour, width=5),
-            poly([(-36, -20), (-24, -12), (-36, -4)], fill=colour)]
+    """A circular arrow, centred on the origin."""
+    return [P(4, -14).Q(-14, -16, -15, 0).Q(-14, 15, 0, 15).Q(13, 14, 15, 2).shape(stroke=colour, width=5),
+            poly([(-2, -23), (11, -14), (-2, -5)], fill=colour)]
 
 
 def play_button(m, sym="btn_play", text_="Play", keys=None, frames=1, stops=(), plays=False):
     """The big green Play button, 210 x 76."""
-    return button(m, sym, text_, 210, 76, GREEN, play_icon(x=-8), keys, frames, stops, plays)
+    return button(m, sym, text_, 210, 76, GREEN, play_icon(), keys, frames, stops, plays)
 
 
 def more_games_button(m, sym="btn_moregames", keys=None, frames=1, stops=(), plays=False):
@@ -1650,7 +1660,7 @@ def more_games_button(m, sym="btn_moregames", keys=None, frames=1, stops=(), pla
 
 def replay_button(m, sym="btn_replay"):
     """The blue Replay button, 200 x 70."""
-    return button(m, sym, "Replay", 200, 70, BLUE, replay_icon(x=-12))
+    return button(m, sym, "Replay", 200, 70, BLUE, replay_icon())
 
 
 @picture
@@ -1683,8 +1693,8 @@ def logo_face(w=180, h=64):
     """The cookgame badge: a chef's hat and the name, centred on the origin."""
     return [box(0, 4, w, h, fill=shade(RED, 0.4), r=18),
             box(0, 0, w, h, fill=RED, stroke=OUTLINE, width=3, r=18),
-            chef_hat(x=-w / 2 + 30, y=-2, s=0.34),
-            outlined_label("cookgame", 24, 0, w - 52, h, 21, WHITE, shade(RED, 0.5), 1.5)]
+            chef_hat(x=-w / 2 + 28, y=-2, s=0.3),
+            outlined_label("cookgame", 22, 0, w - 50, h, 20, WHITE, shade(RED, 0.5), 1.5)]
 
 
 def logo(m, sym="logo"):
@@ -1776,16 +1786,16 @@ def badge(text_="cookgame", colour=YELLOW, r=90, size=26):
             outlined_label(text_, 0, r * 0.42, r * 1.7, size * 1.5, size, WHITE, OUTLINE, 1.5)]
 
 
-def _curtains(s, opening, closing, colour):
-    """Draws two curtain halves on symbol `s` that slide apart over `opening` (from, to) and shut
-    over `closing` (from, to), and are absent on the frames between."""
+def _curtains(s, opening, closing, colour, end=None):
+    """Draws two curtain halves on symbol `s` that slide apart over `opening` (from, to), are
+    absent until `closing` starts, slide shut over `closing` (from, to) and stay shut to `end`."""
     o0, o1 = opening
     c0, c1 = closing
     for side in (-1, 1):
         away = side * STAGE_W / 2
         s.draw(_curtain(side, colour), frames=(1, o1 - 1),
                keys=tween(o0, o1 - 1, {}, dict(x=away), "in"))
-        s.draw(_curtain(side, colour), frames=(c0, c1), keys=tween(c0 - 1, c1, dict(x=away), {}, "out"))
+        s.draw(_curtain(side, colour), frames=(c0, end or c1), keys=tween(c0 - 1, c1, dict(x=away), {}, "out"))
 
 
 def step_panel(m, sym="maskanim", colour=RED):
@@ -1804,7 +1814,7 @@ def step_panel_c(m, sym="mask_mc", colour=BLUE, done="Well done!"):
     (stop at 19, nothing shown), 20..81 close: the curtains shut by 36, then a badge with `done`
     pops up and stays to 81 (stop)."""
     s = m.symbol(sym, frames=81, stops=(19, 81), plays=True)
-    _curtains(s, (1, 19), (20, 36), colour)
+    _curtains(s, (1, 19), (20, 36), colour, end=81)
     s.draw(badge(done, x=0, y=0, size=22), frames=(40, 81), keys=pop_in(40, 50, (400, 300)))
     return s
 
@@ -1859,7 +1869,7 @@ def recipe_movie(key, effects):
 
 
 TITLE_LAYOUT = {
-    "banner": (400, 112), "dish": (400, 318), "play": (400, 522), "moregames": (672, 534),
+    "banner": (400, 112), "dish": (400, 312), "play": (400, 522), "moregames": (672, 534),
     "logo": (118, 534), "sound": (738, 40),
 }
 
@@ -1882,11 +1892,11 @@ def title_screen(m, title, dish, play="playBut", intro=None, wall=WALL, counter=
     dx, dy = TITLE_LAYOUT["dish"]
     if board:
         dx = 250
-    scr.draw(ellipse(dx, dy + 96, 150, 22, fill=alpha(BLACK, 0.15)))
+    scr.draw(ellipse(dx, dy + 106, 170, 24, fill=alpha(BLACK, 0.15)))
     if dish_element:
-        scr.place(dish_element[1], dish_element[0], x=dx, y=dy, s=1.15)
+        scr.place(dish_element[1], dish_element[0], x=dx, y=dy, s=1.3)
     else:
-        scr.draw(dish(x=dx, y=dy, s=1.15))
+        scr.draw(dish(x=dx, y=dy, s=1.3))
     if board:
         scr.place(board[1], board[0], x=590, y=365)
     else:

@@ -41,7 +41,7 @@ def steam(m):
         s.frames, s.plays = 30, True
         for i, (x, p) in enumerate(((-40, 1), (0, 7), (40, 13))):
             s.draw(steam_wisp(x=x, s=0.9 + 0.1 * i),
-                   keys=[key(p, x=0, y=0, alpha=0), key(p + 8, y=-18, alpha=0.9), key(p + 17, y=-40, alpha=0)])
+                   keys=[key(p, x=0, y=0, alpha=0), key(p + 8, y=-14, alpha=0.9), key(p + 17, y=-30, alpha=0)])
     return m.once("steam", make)
 
 
@@ -77,20 +77,26 @@ def intro(main):
         x = 400 + (i - (len(word) - 1) / 2) * 64
         f = 14 + i * 2
         main.draw(outlined_label(ch, 0, 0, 80, 100, 80, WHITE if i < 4 else YELLOW, OUTLINE, 3),
-                  frames=INTRO, keys=[key(f, x=x, y=300, s=0.01, alpha=0)] + pop_in(f, f + 7, (x, 300))[1:])
+                  frames=INTRO, keys=[key(1, x=x, y=300, s=0.01, alpha=0)] + pop_in(f, f + 7, (x, 300)))
     main.draw(label("Cook it step by step!", 0, 0, 500, 40, 28, True, shade(RED, 0.2)), frames=INTRO,
               keys=fade_in(30, 37, (400, 378)))
     for i, (x, y) in enumerate(((160, 220), (650, 200), (120, 400), (690, 390))):
-        main.draw(sparkle(r=22), frames=INTRO, keys=[key(1, x=x, y=y, s=0.01, alpha=0)] + pop_in(26 + i * 2, 32 + i * 2, (x, y))[1:])
+        main.draw(sparkle(r=22), frames=INTRO,
+                  keys=[key(1, x=x, y=y, s=0.01, alpha=0)] + pop_in(26 + i * 2, 32 + i * 2, (x, y)))
 
 
 def title(m, main):
-    main.draw(kitchen(), window(x=640, y=190, s=0.9), frames=TITLE)
+    main.draw(kitchen(), frames=TITLE)
+    main.draw(wall_shelf(200, [jar(ORANGE, name="Spice", x=-50, y=-52, s=0.8), bottle(name="Oil", x=30, y=-76, s=0.8)],
+                         x=130, y=330),
+              wall_shelf(200, [shaker(name="Salt", x=-40, y=-46, s=0.8), shaker("#4a3b33", name="Pepper", x=20, y=-46,
+                                                                          s=0.8), carton(x=76, y=-72, s=0.6)],
+                         x=670, y=330), frames=TITLE)
     main.draw(chef_hat(x=400, y=62, s=0.7), outlined_label("cookgame", 400, 142, 600, 110, 84, WHITE, OUTLINE, 4),
               label("Eight recipes to cook, step by step", 400, 206, 520, 36, 22, True, INK),
               ellipse(400, 418, 150, 22, fill=alpha(BLACK, 0.15)), dish_cajun_pasta(x=400, y=340, s=1.1),
               frames=TITLE)
-    main.place(steam(m), frames=TITLE, x=400, y=270)
+    main.place(steam(m), frames=TITLE, x=400, y=300)
     main.place(play_button(m), "playBut", frames=TITLE, x=400, y=520)
 
 
