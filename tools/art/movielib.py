@@ -1801,7 +1801,10 @@ def _curtains(s, opening, closing, colour, end=None):
 def step_panel(m, sym="maskanim", colour=RED):
     """The step panel of the drag-and-drop screens: 21 frames; frame 1 covers the stage, 2..14
     open it (two checked curtain halves slide apart; stop at 14, nothing shown), 15..21 shut it
-    (stop at 21). The logic plays it from 2 on entering a screen and from 15 on leaving."""
+    (stop at 21). The logic plays it from 2 on entering a screen and from 15 on leaving. Made
+    once: later calls return the same symbol."""
+    if m.has(sym):
+        return m.symbols[sym]
     s = m.symbol(sym, frames=21, stops=(14, 21))
     _curtains(s, (2, 14), (15, 21), colour)
     s.draw(badge(x=400, y=300), frames=1)
@@ -1813,6 +1816,8 @@ def step_panel_c(m, sym="mask_mc", colour=BLUE, done="Well done!"):
     """The step panel that opens by itself: 81 frames, playing on entering a screen; 1..19 open
     (stop at 19, nothing shown), 20..81 close: the curtains shut by 36, then a badge with `done`
     pops up and stays to 81 (stop)."""
+    if m.has(sym):
+        return m.symbols[sym]
     s = m.symbol(sym, frames=81, stops=(19, 81), plays=True)
     _curtains(s, (1, 19), (20, 36), colour, end=81)
     s.draw(badge(done, x=0, y=0, size=22), frames=(40, 81), keys=pop_in(40, 50, (400, 300)))
@@ -1822,6 +1827,8 @@ def step_panel_c(m, sym="mask_mc", colour=BLUE, done="Well done!"):
 def reveal_panel(m, sym="maskanim", frames=20, colour=GREEN):
     """A short reveal: frame 1 covers the stage; from 2 the two halves slide up and down out of
     sight, gone on the last frame (a stop). The logic plays it from 2."""
+    if m.has(sym):
+        return m.symbols[sym]
     s = m.symbol(sym, frames=frames, stops=(frames,))
     for side in (-1, 1):
         y0 = 0 if side < 0 else STAGE_H / 2
@@ -1853,6 +1860,85 @@ def blinds_picture(colour="#7a3b2a", slats=10):
 def tiles_picture(colour=BLUE):
     """Kitchen tiles over the whole stage with the cookgame badge in the middle."""
     return [tiles_cover(colour), badge(x=400, y=300)]
+
+
+# ---------------------------------------------------------------------------------------------
+# Symbols: keyframed animations. Each makes a symbol of `frames` frames that stops on its last
+# one; frame 1 is the resting picture, so the logic plays it from 2 (or give plays=True for one
+# that starts by itself). `under` is art drawn beneath on every frame (the bowl, the pan).
+
+
+def _animation(m, sym, frames, plays, stops):
+    return m.symbol(sym, frames=frames, plays=plays, stops=(frames,) if stops is None else stops)
+
+
+def pour_animation(m, sym, item, spout, target, colour=SKY, under=(), frames=30, tilt=-100, plays=False,
+                   stops=None):
+    """`item` (drawn around its origin, held at the origin) tips over by `tilt` degrees, pours
+    a stream of `colour` from point `spout` down to point `target`, and sets itself upright."""
+    s = _animation(m, sym, frames, plays, stops)
+    if under:
+        s.draw(under)
+    span = frames - 1
+    t1, t2 = 1 + round(span * 0.25), frames - round(span * 0.25)
+    sx, sy = spout
+    drop = max(1, target[1] - sy)
+    s.draw(box(0, drop / 2, 14, drop, fill=colour, r=7), ellipse(0, drop, 26, 8, fill=colour), frames=(t1, t2),
+           keys=[key(t1, x=sx, y=sy, sy=0.05), key(t1 + 4, x=sx, y=sy), key(t2 - 3, x=sx, y=sy),
+                 key(t2, x=sx, y=target[1], sy=0.05)])
+    s.draw(item, keys=pour(1, frames, (0, 0), tilt))
+    return s
+
+
+def stir_animation(m, sym, tool, under=(), contents=(), frames=30, at=(0, 0), rx=40, ry=12, turns=2,
+                   plays=False, stops=None):
+    """`tool` (a spoon or whisk, drawn around its origin) goes round an ellipse about `at`
+    `turns` times over `contents` that swirl a little."""
+    s = _animation(m, sym, frames, plays, stops)
+    if under:
+        s.draw(under)
+    if contents:
+        wiggle = [key(f, x=at[0], y=at[1], rot=(4 if i % 2 else -4) if 1 < f < frames else 0)
+                  for i, f in enumerate(range(1, frames + 1, 5))] + [key(frames, x=at[0], y=at[1])]
+        s.draw(moved(contents, -at[0], -at[1]), keys=_unique(wiggle))
+    s.draw(tool, keys=stir(1, frames, at, rx, ry, turns))
+    return s
+
+
+def shake_animation(m, sym, item, under=(), bits=None, frames=24, at=(0, 0), drop=120, times=3, plays=False,
+                    stops=None):
+    """`item` (a shaker, drawn around its origin) shakes at `at`; `bits` (shapes around their
+    origin: salt, pepper, herbs) fall `drop` pixels below it each time."""
+    s = _animation(m, sym, frames, plays, stops)
+    if under:
+        s.draw(under)
+    if bits:
+        step = max(2, (frames - 2) // times)
+        for i in range(times):
+            f0 = 2 + i * step
+            f1 = min(frames, f0 + step)
+            s.draw(bits, frames=(f0, f1), keys=tween(f0, f1, dict(x=at[0], y=at[1] + 30), dict(x=at[0], y=at[1] + drop,
+                                                                                          alpha=0.2)))
+    s.draw(item, keys=shake(1, frames, at, times=times))
+    return s
+
+
+def slide_animation(m, sym, item, frm, to, under=(), frames=20, ease="out", plays=False, stops=None):
+    """`item` (drawn around its origin) slides from point `frm` to point `to`."""
+    s = _animation(m, sym, frames, plays, stops)
+    if under:
+        s.draw(under)
+    s.draw(item, keys=slide(1, frames, frm, to, ease))
+    return s
+
+
+def _unique(keys):
+    seen, out = set(), []
+    for k in keys:
+        if k["frame"] not in seen:
+            seen.add(k["frame"])
+            out.append(k)
+    return out
 
 
 # ---------------------------------------------------------------------------------------------
