@@ -1422,7 +1422,8 @@ def peppercorns(n=12, w=60, h=34):
     for i in range(n):
         a, rr = i * 2.39996, math.sqrt((i + 0.5) / n)
         px, py = rr * math.cos(a) * w / 2, rr * math.sin(a) * h / 2
-        out += [circle(px, py, 5, fill="#2f2622", stroke="#150f0c", width=1), circle(px - 1.5, py - 1.5, 1.5, fill="#6b5a50")]
+        out += [circle(px, py, 5, fill="#2f2622", stroke="#150f0c", width=1),
+                circle(px - 1.5, py - 1.5, 1.5, fill="#6b5a50")]
     return out
 
 
@@ -1761,11 +1762,13 @@ def gingham(w=400, h=600, colour=RED, square=50):
     """A checked tablecloth w x h from the origin (top-left)."""
     out = [rect(0, 0, w, h, fill=colour)]
     for i in range(int(w // square) + 1):
-        out.append(rect(i * square + square / 2, 0, min(square / 2, w - i * square - square / 2), h,
-                        fill=alpha(WHITE, 0.32)) if i * square + square / 2 < w else None)
+        x = i * square + square / 2
+        if x < w:
+            out.append(rect(x, 0, min(square / 2, w - x), h, fill=alpha(WHITE, 0.32)))
     for j in range(int(h // square) + 1):
-        if j * square + square / 2 < h:
-            out.append(rect(0, j * square + square / 2, w, square / 2, fill=alpha(WHITE, 0.32)))
+        y = j * square + square / 2
+        if y < h:
+            out.append(rect(0, y, w, min(square / 2, h - y), fill=alpha(WHITE, 0.32)))
     return out
 
 
@@ -2003,14 +2006,15 @@ def title_board(m, sym="titlePanel", frames=50, settle=40):
     """A wooden board that slides in from above over frames 1..`settle` and settles, playing by
     itself and stopping on its last frame, holding `playBut` and `moregames`. The buttons ride
     with it: their own art carries the same keys. Drawn centred on its origin (about 300 x 330)."""
-    drop = [key(1, y=-640)] + [k for k in tween(2, settle - 10, dict(y=-620), dict(y=14), "in")[1:]] + \
-        tween(settle - 10, settle - 4, dict(y=14), dict(y=-10), "out")[1:] + \
-        tween(settle - 4, settle, dict(y=-10), {}, "inout")[1:]
+    fall, rebound = settle - 10, settle - 4
+    drop = (tween(1, fall, dict(y=-640), dict(y=14), "in") + tween(fall, rebound, dict(y=14), dict(y=-10), "out")[1:]
+            + tween(rebound, settle, dict(y=-10), {}, "inout")[1:])
     s = m.symbol(sym, frames=frames, stops=(frames,), plays=True)
     s.draw(box(0, 6, 300, 330, fill=alpha(BLACK, 0.25), r=24),
            box(0, 0, 300, 330, fill=WOOD, stroke=OUTLINE, width=4, r=24),
            [line([(-130, gy), (130, gy + 6)], stroke=shade(WOOD, 0.15), width=3) for gy in (-120, -40, 60, 130)],
-           circle(-90, -150, 9, fill=STEEL, stroke=OUTLINE, width=2), circle(90, -150, 9, fill=STEEL, stroke=OUTLINE, width=2),
+           circle(-90, -150, 9, fill=STEEL, stroke=OUTLINE, width=2),
+           circle(90, -150, 9, fill=STEEL, stroke=OUTLINE, width=2),
            label("Let's cook!", 0, -100, 260, 50, 30, True, CREAM), keys=drop)
     s.place(play_button(m, "board_play", keys=drop, frames=frames, stops=(frames,), plays=True), "playBut",
             frames=(1, frames), y=10)

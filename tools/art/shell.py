@@ -102,8 +102,8 @@ def title(m, main):
 
 def menu(m, main):
     main.draw(kitchen(wall="#d8eef7", counter="#8fb3c7"), frames=MENU)
-    main.draw(banner(420, 70, RED, x=400, y=52), outlined_label("Choose a recipe", 400, 52, 400, 64, 34, WHITE, OUTLINE),
-              frames=MENU)
+    main.draw(banner(420, 70, RED, x=400, y=52),
+              outlined_label("Choose a recipe", 400, 52, 400, 64, 34, WHITE, OUTLINE), frames=MENU)
     for i, button in enumerate(MENU_ORDER):
         x, y = 112 + (i % 4) * 192, 218 + (i // 4) * 228
         main.place(card(m, button), button, frames=MENU, x=x, y=y)
