@@ -17,7 +17,8 @@ const std::vector<RecipeFrame>& recipeFrames() {
                      .laterLinks = {store, logo},
                      .finalScreen = "endpage",
                      .replayButton = "replayBut",
-                     .replayRollSound = "btn"});
+                     .replayRollSound = "btn",
+                     .passive = {"maskanim"}});
         f.push_back({.key = "barbecuemeatballs",
                      .tmpl = Template::B,
                      .playButton = "titlePanel/playBut",
@@ -29,7 +30,8 @@ const std::vector<RecipeFrame>& recipeFrames() {
                      .titleLinks = {logo, {"titlePanel/moregames"}},
                      .laterLinks = {store, logo},
                      .replayButton = "replayBut",
-                     .replayRollSound = "btn"});
+                     .replayRollSound = "btn",
+                     .passive = {"maskanim"}});
         f.push_back({.key = "chickencordonbleu",
                      .tmpl = Template::A,
                      .playButton = "playbut",
@@ -45,6 +47,7 @@ const std::vector<RecipeFrame>& recipeFrames() {
                      .replayButton = "replayBut",
                      .replayRollSound = "btn",
                      .loops = {{"mixer", 2}, {"oil", 1}},
+                     .passive = {"animmc"},
                      .returnSeconds = 0.3,
                      .returnEase = Ease::Linear});
         f.push_back({.key = "chickenpadthai",
@@ -56,7 +59,8 @@ const std::vector<RecipeFrame>& recipeFrames() {
                      .rollSound = "btn",
                      .titleLinks = {store, logo},
                      .laterLinks = {store},
-                     .replayButton = "replayBut"});
+                     .replayButton = "replayBut",
+                     .passive = {"maskanim"}});
         f.push_back({.key = "classicmacaronisalad",
                      .tmpl = Template::A,
                      .playButton = "playBut",
@@ -70,7 +74,8 @@ const std::vector<RecipeFrame>& recipeFrames() {
                      .finalScreen = "final",
                      .replayButton = "replayBut",
                      .replayRollSound = "btn",
-                     .loops = {{"mixer", 2}}});
+                     .loops = {{"mixer", 2}},
+                     .passive = {"maskanim", "animMc1"}});
         f.push_back({.key = "couscoussaladwithturkeyandarugula",
                      .tmpl = Template::B,
                      .playButton = "playBut",
@@ -80,7 +85,8 @@ const std::vector<RecipeFrame>& recipeFrames() {
                      .rollSound = "btn",
                      .titleLinks = {store, logo},
                      .laterLinks = {store},
-                     .replayButton = "replayBut"});
+                     .replayButton = "replayBut",
+                     .passive = {"maskanim"}});
         f.push_back({.key = "creamycajunchickenpasta",
                      .tmpl = Template::C,
                      .playButton = "play_btn",
@@ -93,7 +99,8 @@ const std::vector<RecipeFrame>& recipeFrames() {
                      .relinkScreens = {"step8"},
                      .finalScreen = "step8",
                      .replayButton = "replay_btn",
-                     .replayRollSound = "btns"});
+                     .replayRollSound = "btns",
+                     .passive = {"mask_mc"}});
         f.push_back({.key = "steakaupoivre",
                      .tmpl = Template::A,
                      .playButton = "playBut",
@@ -105,7 +112,8 @@ const std::vector<RecipeFrame>& recipeFrames() {
                      .laterLinks = {store},
                      .finalScreen = "final",
                      .replayButton = "replayBut",
-                     .replayRollSound = "clicksnd"});
+                     .replayRollSound = "clicksnd",
+                     .passive = {"maskAnim"}});
         return f;
     }();
     return frames;

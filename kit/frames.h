@@ -45,7 +45,10 @@ struct RecipeFrame {
     std::string replayButton;
     std::string replayRollSound;       // "" for none
     std::map<std::string, int> loops;  // effect sounds with a loop count of their own
-    double returnSeconds = 0.5;        // the return tween of a missed item (template A)
+    // The step panel and the transition cover: they lie over the screen and never catch the
+    // pointer.
+    std::vector<std::string> passive;
+    double returnSeconds = 0.5;  // the return tween of a missed item (template A)
     Ease returnEase = Ease::StrongOut;
 };
 

@@ -38,6 +38,7 @@ void RecipeGame::attach(Game& game) {
         });
     }
     // Step panels send the game on to the next screen when they have closed.
+    game.setPassive(frame_.passive);
     auto closeStep = [this](Element& panel) {
         panel.stop();
         nextScreen();
@@ -65,6 +66,11 @@ void RecipeGame::attach(Game& game) {
             if (isFinal) registerReplay();
         });
     }
+    // A screen with a sound toggle of its own shows the state the toggle left on the screen
+    // before.
+    for (const auto& [f, label] : labels)
+        if (f > 1)
+            game.script("", f, [this](Element&) { game_->find("snd_mc").show(soundOn_ ? 1 : 2); });
     declareUses(finalScreen);
     screens();
 }

@@ -89,12 +89,11 @@ class RecipeGame : public Controller {
     // Puts the item at its recorded home at once.
     void putHome(const Ref& item);
 
-    // Screen transitions and zooms.
-    void iris(const Ref& e, double seconds) {
-        if (e) stage().transition(*e.get(), TransitionKind::IrisOut, seconds);
-    }
+    // Screen transitions and zooms. An iris or blinds runs on a cover, which lets every press
+    // through to the screen it uncovers.
+    void iris(const Ref& e, double seconds) { uncover(e, TransitionKind::IrisOut, seconds); }
     void blinds(const Ref& e, double seconds, int strips = 20) {
-        if (e) stage().transition(*e.get(), TransitionKind::BlindsOut, seconds, strips);
+        uncover(e, TransitionKind::BlindsOut, seconds, strips);
     }
     void zoom(const Ref& e, double seconds = 1) {
         if (e) stage().transition(*e.get(), TransitionKind::ZoomIn, seconds);
@@ -106,6 +105,11 @@ class RecipeGame : public Controller {
     void registerReplay();
 
   private:
+    void uncover(const Ref& cover, TransitionKind kind, double seconds, int strips = 20) {
+        if (!cover) return;
+        cover.get()->setIgnoresPointer(true);
+        stage().transition(*cover.get(), kind, seconds, strips);
+    }
     void enterTitle();
     void declareUses(const std::string& finalScreen);
     void registerPlay(const std::string& path);

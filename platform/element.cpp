@@ -106,6 +106,7 @@ void Element::enterFrame(int f) {
             c->placement_ = i;
             c->pose_ = pl.pose;
             c->visible_ = pl.visible;
+            c->ignoresPointer_ = game_ && game_->passive(pl.name);
             c->parent_ = this;
             // Stacking follows the placements' order among the placed children.
             auto at = std::find_if(children_.begin(), children_.end(),

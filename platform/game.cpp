@@ -198,6 +198,10 @@ void Game::dispatch(PointerKind kind, Element* target) {
     if (kind != PointerKind::Click && kind != PointerKind::RollOver) run(nullptr);
 }
 
+bool Game::passive(const std::string& name) const {
+    return std::find(passive_.begin(), passive_.end(), name) != passive_.end();
+}
+
 void Game::requestClose() {
     stage_.record({{"type", "closing"}});
     Element* container = root_->parent();

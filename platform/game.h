@@ -85,6 +85,11 @@ class Game {
     void dispatch(PointerKind kind, Element* target);
     bool hasHandlers(PointerKind kind, const Element* element) const;
 
+    // Elements of these names never catch the pointer, nor anything inside them (step panels,
+    // transition covers), on whatever frame they are made.
+    void setPassive(std::vector<std::string> names) { passive_ = std::move(names); }
+    bool passive(const std::string& name) const;
+
     // Asks the host (two levels up) to close this game.
     void requestClose();
     std::function<void()> onCloseRequest;
@@ -117,6 +122,7 @@ class Game {
     std::vector<std::shared_ptr<HandlerEntry>> handlers_;
     std::set<std::string> reported_;
     std::vector<NameUse> declared_;
+    std::vector<std::string> passive_;
 };
 
 }  // namespace cg

@@ -241,6 +241,7 @@ Element* Stage::press(double x, double y) {
     pointerMoved(x, y);
     Element* t = pick(x, y);
     pressed_ = t ? t->weak_from_this() : std::weak_ptr<Element>();
+    if (onTarget) onTarget(t);
     if (t && t->game()) {
         auto keep = t->shared_from_this();
         t->game()->dispatch(PointerKind::Press, t);
@@ -251,6 +252,7 @@ Element* Stage::press(double x, double y) {
 Element* Stage::release(double x, double y) {
     pointerMoved(x, y);
     Element* t = pick(x, y);
+    if (onTarget) onTarget(t);
     if (!t) return nullptr;
     auto keep = t->shared_from_this();
     if (Game* g = t->game()) g->dispatch(PointerKind::Release, t);
@@ -268,6 +270,7 @@ Element* Stage::release(double x, double y) {
 Element* Stage::move(double x, double y) {
     pointerMoved(x, y);
     Element* t = pick(x, y);
+    if (onTarget) onTarget(t);
     if (t && t->game()) {
         auto keep = t->shared_from_this();
         t->game()->dispatch(PointerKind::Move, t);

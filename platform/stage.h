@@ -52,6 +52,9 @@ class Stage {
     Element* move(double x, double y);
     double pointerX() const { return px_; }
     double pointerY() const { return py_; }
+    // Told the target of each press, release and move before the handlers run (and perhaps
+    // remove it).
+    std::function<void(Element* target)> onTarget;
     // The element a press at the point would be given: never null once a game runs.
     Element* pick(double x, double y) const;
     // True when the pointer is over an armed element (the hand cursor).

@@ -63,6 +63,8 @@ void Shell::enterMenu() {
             },
             b.get());
     }
+    // The cover only shows that a recipe is coming: until it arrives the menu still takes a click.
+    if (Ref fade = game_->el("fade")) fade.get()->setIgnoresPointer(true);
     game_->el("fade").visible(false);
 }
 

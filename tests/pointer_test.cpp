@@ -76,6 +76,11 @@ TEST(Pointer, TheElementPressed) {
     }
 }
 
+TEST(Pointer, PassiveNamesNeverCatchThePointer) {
+    Fixture f(kMovie, [](Game& g) { g.setPassive({"lid", "item"}); });
+    EXPECT_EQ(picked(f, 100, 100), "root") << "the lid and the item with its part are passed over";
+}
+
 TEST(Overlap, BoundingBoxesInStageCoordinates) {
     Fixture f(kMovie);
     EXPECT_FALSE(overlaps(f.el("zone"), f.el("side"))) << "touching is not overlapping";

@@ -249,19 +249,14 @@ json ScriptRunner::command(const std::vector<std::string>& w, const std::string&
         double x = 0, y = 0;
         if (!point(w, 1, x, y, error)) return fail(error);
         if (beforePointer) beforePointer(x, y);
-        Element* t = nullptr;
-        if (c == "press")
-            t = stage_.press(x, y);
-        else if (c == "move")
-            t = stage_.move(x, y);
-        else if (c == "release")
-            t = stage_.release(x, y);
-        else {
-            stage_.press(x, y);
-            t = stage_.release(x, y);
-        }
-        const std::string p = pathOf(t);
-        return okWith({{"target", p.empty() ? json(nullptr) : json(p)}});
+        // The target's path is read before the handlers run, since they may remove it.
+        std::string target;
+        stage_.onTarget = [&](Element* t) { target = pathOf(t); };
+        if (c == "press" || c == "click") stage_.press(x, y);
+        if (c == "move") stage_.move(x, y);
+        if (c == "release" || c == "click") stage_.release(x, y);
+        stage_.onTarget = nullptr;
+        return okWith({{"target", target.empty() ? json(nullptr) : json(target)}});
     }
     if (c == "key") {
         if (w.size() != 2) return fail("usage: key NAME");

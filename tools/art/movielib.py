@@ -2041,9 +2041,19 @@ def decoration(m, sym, shapes, frames=10):
     return s
 
 
-def placeholder_screen(m, label_, caption, wall=WALL, counter=COUNTER):
-    """A stand-in for a screen not made yet: the kitchen and a card naming the screen."""
+def placeholder_screen(m, label_, caption, wall=WALL, counter=COUNTER, replay="replayBut",
+                       links=("moregames", "logoMc")):
+    """A stand-in for a screen not made yet: the kitchen, a card naming the screen, the sound
+    toggle, the link buttons and a replay button back to the menu, so that nobody is stuck."""
     scr = m.screen(label_, 1)
     scr.draw(kitchen(wall=wall, counter=counter), panel_face(560, 90, x=400, y=200),
-             label(caption, 430, 200, 440, 80, 24, True, INK))
+             label(caption, 430, 200, 440, 80, 24, True, INK),
+             label("Coming soon", 400, 290, 400, 40, 22, True, INK))
+    scr.place(replay_button(m), replay, x=400, y=380)
+    if "moregames" in links:
+        scr.place(more_games_button(m), "moregames", x=TITLE_LAYOUT["moregames"][0],
+                  y=TITLE_LAYOUT["moregames"][1])
+    if "logoMc" in links:
+        scr.place(logo(m), "logoMc", x=TITLE_LAYOUT["logo"][0], y=TITLE_LAYOUT["logo"][1])
+    scr.place(sound_toggle(m), "snd_mc", x=TITLE_LAYOUT["sound"][0], y=TITLE_LAYOUT["sound"][1])
     return scr
