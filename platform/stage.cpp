@@ -330,21 +330,7 @@ void Stage::tween(Element& e, TweenProp prop, double from, double to, double sec
     std::erase_if(tweens_,
                   [&](const Tween& o) { return o.element.lock().get() == &e && o.prop == prop; });
     tweens_.push_back(t);
-    Pose& p = e.poseForEffects();
-    switch (prop) {
-        case TweenProp::X:
-            p.x = from;
-            break;
-        case TweenProp::Y:
-            p.y = from;
-            break;
-        case TweenProp::Scale:
-            p.sx = p.sy = from;
-            break;
-        case TweenProp::Alpha:
-            p.alpha = from;
-            break;
-    }
+    setProp(e.poseForEffects(), prop, from);
 }
 
 void Stage::cancelTweens(const Element& e, bool positionOnly) {

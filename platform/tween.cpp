@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/element.h"
+#include "platform/movie.h"
 
 namespace cg {
 
@@ -23,13 +24,7 @@ double ease(Ease e, double t) {
     return t;
 }
 
-bool Tween::step() {
-    auto e = element.lock();
-    if (!e || e->removed()) return false;
-    ++elapsed;
-    const double k = ease(easing, static_cast<double>(elapsed) / ticks);
-    const double v = from + (to - from) * k;
-    Pose& p = e->poseForEffects();
+void setProp(Pose& p, TweenProp prop, double v) {
     switch (prop) {
         case TweenProp::X:
             p.x = v;
@@ -44,6 +39,14 @@ bool Tween::step() {
             p.alpha = v;
             break;
     }
+}
+
+bool Tween::step() {
+    auto e = element.lock();
+    if (!e || e->removed()) return false;
+    ++elapsed;
+    const double k = ease(easing, static_cast<double>(elapsed) / ticks);
+    setProp(e->poseForEffects(), prop, from + (to - from) * k);
     return elapsed < ticks;
 }
 

@@ -13,6 +13,10 @@ enum class TweenProp { X, Y, Scale, Alpha };
 
 double ease(Ease e, double t);  // t in [0, 1]
 
+struct Pose;
+// Sets the property a tween moves.
+void setProp(Pose& pose, TweenProp prop, double value);
+
 struct Tween {
     std::weak_ptr<Element> element;
     TweenProp prop = TweenProp::X;
