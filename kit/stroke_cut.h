@@ -12,7 +12,8 @@ namespace cg {
 
 class StrokeCut {
   public:
-    // How far a stroke has come; `Done` also stands for "no cut possible".
+    // How far a stroke has come; `Done` also stands for "no cut possible", which is where a new
+    // stroke cut starts.
     enum Progress : int { None = 0, Started = 1, AtEnd = 2, Done = 3 };
 
     // What the blade overlaps after a move.
