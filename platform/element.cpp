@@ -218,11 +218,14 @@ void Element::boundsInto(Box& box, const Matrix& m) const {
 
 bool Element::artContains(double sx, double sy) const {
     if (!symbol_) return false;
-    const Matrix inv = toStage().inverse();
+    const Matrix m = toStage();
     for (const ArtItem& item : symbol_->art) {
         if (frame_ < item.from || frame_ > item.to) continue;
+        const Matrix full = m * Matrix::of(item.poseAt(frame_));
+        // Art scaled to nothing (an item zooming in from scale 0) covers no point at all.
+        if (full.a * full.d - full.b * full.c == 0) continue;
         double lx = sx, ly = sy;
-        (Matrix::of(item.poseAt(frame_)).inverse() * inv).apply(lx, ly);
+        full.inverse().apply(lx, ly);
         for (const Shape& s : item.shapes)
             if (s.contains(lx, ly)) return true;
     }

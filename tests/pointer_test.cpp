@@ -68,6 +68,8 @@ TEST(Pointer, TheElementPressed) {
          100, 100, "item"},
         {"an alpha-0 hot spot is hit", [](Fixture&) {}, 210, 110, "zone"},
         {"nothing there: the game's root", [](Fixture&) {}, 700, 50, "root"},
+        {"art scaled to nothing catches nowhere",
+         [](Fixture& f) { f.el("drag").get()->setScale(0); }, 300, 300, "root"},
     };
     for (const Case& c : cases) {
         Fixture f(kMovie);
