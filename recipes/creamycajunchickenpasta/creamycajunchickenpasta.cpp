@@ -18,6 +18,8 @@ struct Point {
 constexpr Point kSpatulaParked{1504, 254.2};
 constexpr Point kPanParked{1490.5, 242.55};
 constexpr Point kFirstSpatulaAside{1159.8, 130.05};
+// The spatulas of step4 and step5 hang in the same place.
+constexpr Point kSpatulaHook{233.1, 137.95};
 // The step panel closes from this frame on.
 constexpr int kPanelCloses = 20;
 constexpr int kPanelOpen = 19;
@@ -54,26 +56,10 @@ const DragItem kDrags[] = {
     {"step3", "onion_mc", 8, {114.5, 526}, 10, Drop::Pour, {482.35, 291.75}},
     {"step3", "cream_mc", 8, {192.95, 391.7}, 11, Drop::Pour, {438.55, 266.5}},
     {"step3", "tomato_mc", 8, {645.2, 523.85}, 12, Drop::Pour, {481.8, 286.7}},
-    {"step4",
-     "spatula01_mc",
-     8,
-     {233.1, 137.95},
-     15,
-     Drop::Stir,
-     kSpatulaParked,
-     "pananim01_mc",
-     9},
+    {"step4", "spatula01_mc", 8, kSpatulaHook, 15, Drop::Stir, kSpatulaParked, "pananim01_mc", 9},
     {"step5", "cheese_mc", 8, {645, 493}, 9, Drop::Pour, {480.9, 275.9}},
     {"step5", "linguine_mc", 8, {147, 507}, 2, Drop::Pour, {456.85, 267.9}},
-    {"step5",
-     "spatula02_mc",
-     8,
-     {233.1, 137.95},
-     15,
-     Drop::Stir,
-     kSpatulaParked,
-     "pananim02_mc",
-     4},
+    {"step5", "spatula02_mc", 8, kSpatulaHook, 15, Drop::Stir, kSpatulaParked, "pananim02_mc", 4},
     {"step6", "pan01_mc", 2, {464.2, 412.15}, 8, Drop::Serve, kPanParked, "plateanim_mc", 2},
 };
 
@@ -290,40 +276,6 @@ class CreamyCajunChickenPasta : public RecipeGame {
         game().uses(path, frame, screen);
     }
 
-    // What the handlers and set-ups show and move, beyond the elements that scripts are attached
-    // to, so that the lint holds the movie to it.
-    void declareUses() const {
-        for (const Screen& s : kScreens) {
-            for (const char* n : s.hide) use(n, 0, s.label);
-            for (const char* n : s.arm) use(n, 0, s.label);
-            use("inst_mc", s.inst, s.label);
-            use("arrow_mc", s.arrow, s.label);
-        }
-        use("spatula_mc", 0, "step7");
-        for (const Ready& r : kReadies) {
-            if (r.inst) use("inst_mc", r.inst, r.screen);
-            use("arrow_mc", r.arrow, r.screen);
-        }
-        for (const Adds& a : kAdds) use(a.target, a.shows, a.screen);
-        for (const Last& l : kLasts) use("mask_mc", kPanelCloses, l.screen);
-        use("pananim_mc", 4, "step2");
-        use("inst_mc", 9, "step2");
-        for (const DragItem& d : kDrags) {
-            use(d.name, 2, d.screen);
-            use("hit_mc", 0, d.screen);
-            use("arrow_mc", d.pressArrow, d.screen);
-            use("arrow_mc", d.missArrow, d.screen);
-            if (d.drop == Drop::Pour) use(d.name, 3, d.screen);
-            if (*d.target) use(d.target, d.from, d.screen);
-        }
-        use("butter_mc", 0, "step2");
-        use("arrow_mc", 9, "step2");
-        use("inst_mc", 7, "step2");
-        for (const Tap& t : kTaps) {
-            use(t.name, t.shows, t.screen);
-            use(*t.plays ? t.plays : t.name, t.from, t.screen);
-        }
-    }
     static void moveTo(const Ref& item, Point p) { item.moveTo(p.x, p.y); }
 
     void enter(const Screen& s) {
@@ -414,6 +366,41 @@ class CreamyCajunChickenPasta : public RecipeGame {
     }
 
     void closeStep() { el("mask_mc").playFrom(kPanelCloses); }
+
+    // What the handlers and set-ups show and move, beyond the elements that scripts are attached
+    // to, so that the lint holds the movie to it.
+    void declareUses() const {
+        for (const Screen& s : kScreens) {
+            for (const char* n : s.hide) use(n, 0, s.label);
+            for (const char* n : s.arm) use(n, 0, s.label);
+            use("inst_mc", s.inst, s.label);
+            use("arrow_mc", s.arrow, s.label);
+        }
+        use("spatula_mc", 0, "step7");
+        for (const Ready& r : kReadies) {
+            if (r.inst) use("inst_mc", r.inst, r.screen);
+            use("arrow_mc", r.arrow, r.screen);
+        }
+        for (const Adds& a : kAdds) use(a.target, a.shows, a.screen);
+        for (const Last& l : kLasts) use("mask_mc", kPanelCloses, l.screen);
+        use("pananim_mc", 4, "step2");
+        use("inst_mc", 9, "step2");
+        for (const DragItem& d : kDrags) {
+            use(d.name, 2, d.screen);
+            use("hit_mc", 0, d.screen);
+            use("arrow_mc", d.pressArrow, d.screen);
+            use("arrow_mc", d.missArrow, d.screen);
+            if (d.drop == Drop::Pour) use(d.name, 3, d.screen);
+            if (*d.target) use(d.target, d.from, d.screen);
+        }
+        use("butter_mc", 0, "step2");
+        use("arrow_mc", 9, "step2");
+        use("inst_mc", 7, "step2");
+        for (const Tap& t : kTaps) {
+            use(t.name, t.shows, t.screen);
+            use(*t.plays ? t.plays : t.name, t.from, t.screen);
+        }
+    }
 };
 
 const bool registered = registerRecipe("creamycajunchickenpasta",
