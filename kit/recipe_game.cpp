@@ -28,6 +28,13 @@ RecipeGame::RecipeGame(std::string key) : key_(std::move(key)), frame_(frameFor(
 
 void RecipeGame::attach(Game& game) {
     game_ = &game;
+    // A game without a row in the frame tables (a test's) has no title screen to run.
+    if (!frame_.key.empty()) attachFrame();
+    screens();
+}
+
+void RecipeGame::attachFrame() {
+    Game& game = *game_;
     game.script("", 1, [this](Element&) { enterTitle(); });
     if (!frame_.titlePanel.empty()) {
         at(frame_.titlePanel, kTitlePanelLive, [this](Element& panel) {
@@ -72,7 +79,6 @@ void RecipeGame::attach(Game& game) {
         if (f > 1)
             game.script("", f, [this](Element&) { game_->find("snd_mc").show(soundOn_ ? 1 : 2); });
     declareUses(finalScreen);
-    screens();
 }
 
 void RecipeGame::declareUses(const std::string& finalScreen) {

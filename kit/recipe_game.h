@@ -110,6 +110,7 @@ class RecipeGame : public Controller {
         cover.get()->setIgnoresPointer(true);
         stage().transition(*cover.get(), kind, seconds, strips);
     }
+    void attachFrame();
     void enterTitle();
     void declareUses(const std::string& finalScreen);
     void registerPlay(const std::string& path);
