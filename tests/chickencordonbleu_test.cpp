@@ -1,0 +1,161 @@
+// Chicken cordon bleu on its real movie: what the scripts cannot read. Where an item is while it
+// flies home or rides a sticky drag, a press while an item zooms or flies, the dish carried over
+// to the final screen, and the pieces of game1 that wait to be picked up again.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support.h"
+
+namespace cg::test {
+namespace {
+
+struct Point {
+    double x, y;
+};
+
+// The recipe open on its title, from where a test enters the screen it needs.
+struct Cordon : AppRun {
+    Cordon() {
+        (*this)("until state title within 200");
+        (*this)("click shell/playBut");
+        (*this)("click shell/cordon");
+        (*this)("tick");
+    }
+    Game& game() const { return *runner->recipe(); }
+    Element& el(const std::string& path) const {
+        Element* e = game().find(path).get();
+        EXPECT_NE(e, nullptr) << path;
+        return *e;
+    }
+    void enter(const std::string& screen) {
+        game().gotoScreen(screen);
+        (*this)("expect screen " + screen);
+    }
+    // The stage position of an element's origin.
+    Point at(const std::string& path) const {
+        double x = 0, y = 0;
+        el(path).toStage().apply(x, y);
+        return {x, y};
+    }
+    void pointer(const char* what, Point p) {
+        (*this)(std::string(what) + " " + std::to_string(p.x) + " " + std::to_string(p.y));
+    }
+};
+
+TEST(ChickenCordonBleu, AMissFliesHomeInAStraightLineAndCanBePickedUpOnTheWay) {
+    Cordon app;
+    app.enter("game2");
+    app("tick 30");
+    const Point home = app.at("itemMc4");
+    app("press game/itemMc4");
+    const Point away{300, 150};
+    app.pointer("move", away);
+    app.pointer("release", away);
+    app("expect armed game/itemMc4");
+    app("expect frame game/itemMc4 1");
+    app("expect frame game/arrowMc 6");
+
+    app("tick 3");  // a third of the 0.3 s flight
+    Point p = app.at("itemMc4");
+    EXPECT_NEAR(p.x, away.x + (home.x - away.x) / 3, 0.5);
+    EXPECT_NEAR(p.y, away.y + (home.y - away.y) / 3, 0.5);
+
+    app.pointer("press", p);
+    EXPECT_EQ(app.stage->dragging(), &app.el("itemMc4"));
+    EXPECT_FALSE(app.stage->tweening(app.el("itemMc4"))) << "the new drag ends the flight";
+    app("tick 12");
+    Point held = app.at("itemMc4");
+    EXPECT_NEAR(held.x, p.x, 0.5);
+    EXPECT_NEAR(held.y, p.y, 0.5);
+
+    app.pointer("release", held);
+    app("tick 9");
+    Point back = app.at("itemMc4");
+    EXPECT_NEAR(back.x, home.x, 0.5);
+    EXPECT_NEAR(back.y, home.y, 0.5);
+}
+
+TEST(ChickenCordonBleu, AnItemStillZoomingInCanBeCarriedAtFullSize) {
+    Cordon app;
+    app.enter("game2");
+    app("tick 3");
+    Element& item = app.el("itemMc4");
+    ASSERT_TRUE(item.transition);
+    EXPECT_NE(item.pose().sx, 1);
+    app("press game/itemMc4");
+    EXPECT_EQ(app.stage->dragging(), &item);
+    EXPECT_FALSE(item.transition);
+    EXPECT_EQ(item.pose().sx, 1);
+}
+
+TEST(ChickenCordonBleu, StickyDragsStayOnThePointerUntilReleasedOverTheZone) {
+    struct Case {
+        const char* screen;
+        const char* pressed;
+        const char* carried;
+        int usedFrame;
+    };
+    const Case cases[] = {
+        {"game1", "itemMc1", "chickenpiece1", 2},
+        {"game3", "itemMc7", "itemMc7", 3},
+        {"game5", "foodMc1", "foodMc1", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        Cordon app;
+        app.enter(c.screen);
+        app("tick 30");
+        const std::string carried = std::string("game/") + c.carried;
+        app(std::string("click game/") + c.pressed);
+        EXPECT_EQ(app.stage->dragging(), &app.el(c.carried)) << "released where it was picked up";
+        app("move 200 160");
+        Point p = app.at(c.carried);
+        EXPECT_NEAR(p.x, 200, 0.5);
+        EXPECT_NEAR(p.y, 160, 0.5);
+        app("release 200 160");
+        EXPECT_EQ(app.stage->dragging(), &app.el(c.carried)) << "released away from the zone";
+        app("move game/hitMc");
+        app("release game/hitMc");
+        EXPECT_EQ(app.stage->dragging(), nullptr);
+        app("expect frame " + carried + " " + std::to_string(c.usedFrame));
+    }
+}
+
+TEST(ChickenCordonBleu, TheFifthPieceWaitsUnarmedUntilItsSourceHandsItOut) {
+    Cordon app;
+    app.enter("game1");
+    app("tick 30");
+    const char* sources[] = {"itemMc1", "itemMc2", "itemMc2", "itemMc3"};
+    for (const char* source : sources) {
+        app(std::string("until armed game/") + source + " within 40");
+        app(std::string("press game/") + source);
+        app("move game/hitMc");
+        app("release game/hitMc");
+    }
+    app("until armed game/itemMc3 within 40");
+    Element& piece = app.el("butterPiece");
+    EXPECT_TRUE(piece.receptive());
+    EXPECT_FALSE(piece.armed()) << "armed where it lies, a tap would count as the fifth drop";
+
+    app("press game/itemMc3");
+    EXPECT_TRUE(piece.armed());
+    EXPECT_EQ(app.stage->dragging(), &piece);
+    app("move game/hitMc");
+    app("release game/hitMc");
+    app("expect frame game/anim1 6");
+}
+
+TEST(ChickenCordonBleu, TheDecoratedDishMovesAsideOnTheFinalScreen) {
+    Cordon app;
+    app.enter("game7");
+    Element* dish = &app.el("decoFood");
+    const double y = dish->y();
+    app.enter("final");
+    EXPECT_EQ(&app.el("decoFood"), dish) << "the dish of game7 is the one shown";
+    EXPECT_EQ(dish->x(), 340);
+    EXPECT_EQ(dish->y(), y);
+}
+
+}  // namespace
+}  // namespace cg::test
