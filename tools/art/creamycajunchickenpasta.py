@@ -155,7 +155,7 @@ def cooked_in_pan():
 
 @picture
 def onion_bits():
-    return [onion_rings(ONION, 3, x=-34, y=-6, s=0.85), onion_rings(ONION, 2, x=34, y=8, s=0.85)]
+    return [onion_rings("#fff4e6", 3, x=-34, y=-6, s=0.95), onion_rings("#fff4e6", 2, x=34, y=8, s=0.95)]
 
 
 @picture
