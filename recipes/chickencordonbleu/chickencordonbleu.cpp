@@ -18,17 +18,18 @@ constexpr double kIrisSeconds = 0.8;
 constexpr double kZoomSeconds = 1;
 constexpr int kNoArrow = 1;
 constexpr int kResting = 1, kHeld = 2, kUsed = 3;
-// A drop zone's miss arrow of 0: the drag is sticky and has no miss.
+// The miss arrow of a sticky drag, which has no miss: the item stays on the pointer.
 constexpr int kSticky = 0;
 constexpr int kAnyCount = -1;
 // On the final screen the decorated dish moves over to make room for the buttons.
 constexpr double kDishFinalX = 340;
 
 // A frame that a step shows on an element, or plays on from.
-struct Show {
+enum How { Shows, Plays };
+struct FrameChange {
     const char* name;
     int frame;
-    bool plays;
+    How how;
 };
 
 class ChickenCordonBleu;
@@ -38,13 +39,13 @@ enum class Handlers { PressAndRelease, PressOnly, None };
 
 struct Entry {
     const char* label;
-    Special first;                   // what the screen does before anything else, or null
+    Special first = nullptr;         // what the screen does before anything else
     std::vector<const char*> homes;  // recorded for the return tweens
-    std::vector<Show> shows;
+    std::vector<FrameChange> shows;
     std::vector<const char*> zooms;
-    const char* arms;
-    int inst, arrow;
-    Handlers handlers;
+    const char* arms = nullptr;
+    int inst = 0, arrow = 0;
+    Handlers handlers = Handlers::PressAndRelease;
 };
 
 // `game1`: a press on a source starts carrying its piece, which waits parked until then.
@@ -66,17 +67,22 @@ struct PieceDrop {
     int count;       // the itemCount at which the drop counts, or kAnyCount
     int countAfter;  // or kAnyCount to leave it
     int anim1Frame;
-    bool hidesZone;  // the last drop hides `hitMc`, so that a press reaches `anim1` beneath
+    bool hidesZone = false;  // so that a press reaches `anim1` beneath `hitMc`
 };
 
 const PieceDrop kPieceDrops[] = {
-    {"chickenpiece1", kAnyCount, kAnyCount, 2, false},
-    {"chickenpiece2", 0, kAnyCount, 3, false},
-    {"chickenpiece2", 1, 2, 4, false},
-    {"butterPiece", 2, 3, 5, false},
+    {"chickenpiece1", kAnyCount, kAnyCount, 2},
+    {"chickenpiece2", 0, kAnyCount, 3},
+    {"chickenpiece2", 1, 2, 4},
+    {"butterPiece", 2, 3, 5},
     {"butterPiece", 3, 4, 6, true},
 };
-constexpr int kPieceDropped = 2;
+constexpr int kSourceTaken = 2, kPieceDropped = 2;
+constexpr int kArrowAtBoard = 5;
+
+// Where a drag item rests once it has been dropped.
+enum class Rest { Home, WhereDropped };
+constexpr bool kLast = true;  // the screen's last step ends its handlers
 
 // The drag items of `game2` to `game6`: picked up where they lie, dropped on their zone.
 struct Drag {
@@ -85,55 +91,83 @@ struct Drag {
     const char* zone;
     int carryArrow;
     int missArrow;  // or kSticky
-    std::vector<Show> hit;
-    bool backHome;  // on a hit, put back home at once; else it stays where it was dropped
-    const char* sound;
-    bool last;  // the screen's last drop ends its handlers
+    std::vector<FrameChange> hit;
+    Rest rest = Rest::Home;
+    const char* sound = nullptr;
+    bool last = false;
 };
 
 const Drag kDrags[] = {
-    {"game2", "itemMc4", "hitMc", 23, 6, {{"anim2", 2, false}}, true, nullptr, false},
-    {"game2", "itemMc5", "animMc2", 8, 7, {{"animMc2", 2, true}}, true, nullptr, false},
+    {"game2", "itemMc4", "hitMc", 23, 6, {{"anim2", 2, Shows}}},
+    {"game2", "itemMc5", "animMc2", 8, 7, {{"animMc2", 2, Plays}}},
     {"game2",
      "itemMc6",
      "hitMc",
      23,
      24,
-     {{"anim2", 3, false}, {"powdermc", 2, false}},
-     true,
+     {{"anim2", 3, Shows}, {"powdermc", 2, Shows}},
+     Rest::Home,
      nullptr,
-     true},
-    {"game3", "itemMc7", "hitMc", 10, kSticky, {{"anim4", 2, true}}, false, "btns", true},
-    {"game4", "itemMc8", "hitMc", 18, 12, {{"anim7", 15, true}}, true, "btns", false},
-    {"game4", "itemMc10", "hitMc", 25, 13, {{"anim7", 25, true}}, true, nullptr, true},
-    {"game5", "foodMc1", "hitMc", 25, kSticky, {{"anim5", 2, true}}, true, nullptr, false},
-    {"game5", "foodMc2", "hitMc", 25, 7, {{"anim5", 31, true}}, true, nullptr, false},
-    {"game5", "foodMc3", "hitMc", 25, 15, {{"anim5", 74, true}}, true, nullptr, false},
-    {"game5", "foodMc4", "hitMc", 25, 16, {{"anim5", 125, true}}, true, nullptr, false},
-    {"game5", "foodMc5", "hitMc", 25, 24, {{"anim5", 155, true}}, true, nullptr, false},
-    {"game6", "foodMc8", "hitMc", 17, 27, {{"anim8", 2, true}}, true, nullptr, false},
-    {"game6", "foodMc9", "hitMc1", 18, 7, {{"anim9", 2, true}}, true, nullptr, true},
+     kLast},
+    {"game3",
+     "itemMc7",
+     "hitMc",
+     10,
+     kSticky,
+     {{"anim4", 2, Plays}},
+     Rest::WhereDropped,
+     "btns",
+     kLast},
+    {"game4", "itemMc8", "hitMc", 18, 12, {{"anim7", 15, Plays}}, Rest::Home, "btns"},
+    {"game4", "itemMc10", "hitMc", 25, 13, {{"anim7", 25, Plays}}, Rest::Home, nullptr, kLast},
+    {"game5", "foodMc1", "hitMc", 25, kSticky, {{"anim5", 2, Plays}}},
+    {"game5", "foodMc2", "hitMc", 25, 7, {{"anim5", 31, Plays}}},
+    {"game5", "foodMc3", "hitMc", 25, 15, {{"anim5", 74, Plays}}},
+    {"game5", "foodMc4", "hitMc", 25, 16, {{"anim5", 125, Plays}}},
+    {"game5", "foodMc5", "hitMc", 25, 24, {{"anim5", 155, Plays}}},
+    {"game6", "foodMc8", "hitMc", 17, 27, {{"anim8", 2, Plays}}},
+    {"game6", "foodMc9", "hitMc1", 18, 7, {{"anim9", 2, Plays}}, Rest::Home, nullptr, kLast},
 };
+
+// What a tapped element becomes: disarmed, or (a decoration button) still armed but letting
+// every press through.
+enum class Spent { Disarmed, LetsThrough };
 
 // Elements pressed once: switches, the finished roll of `game1` and the decoration buttons.
 struct Tap {
     const char* screen;
     const char* name;
-    std::vector<Show> plays;
-    // A decoration button stays armed but lets presses through; the others are disarmed.
-    bool letsThrough;
-    const char* sound;
-    bool last;
+    std::vector<FrameChange> plays;
+    Spent spent = Spent::Disarmed;
+    const char* sound = nullptr;
+    bool last = false;
 };
 
 const Tap kTaps[] = {
-    {"game1", "anim1", {{"anim1", 7, false}}, false, nullptr, true},
-    {"game4", "onMc", {{"anim7", 2, true}}, false, "btns", false},
-    {"game5", "onMc1", {{"anim5", 196, true}}, false, "btns", true},
-    {"game7", "decoMc1", {{"decoMc1", 2, true}, {"decoFood/deco1", 2, true}}, true, "btns", false},
-    {"game7", "decoMc2", {{"decoMc2", 2, true}, {"decoFood/deco2", 2, true}}, true, "btns", false},
-    {"game7", "decoMc3", {{"decoMc3", 2, true}, {"decoFood/deco3", 2, true}}, true, "btns", false},
-    {"game7", "decoMc4", {{"decoMc4", 2, true}, {"decoFood/deco4", 2, true}}, true, "btns", true},
+    {"game1", "anim1", {{"anim1", 7, Shows}}, Spent::Disarmed, nullptr, kLast},
+    {"game4", "onMc", {{"anim7", 2, Plays}}, Spent::Disarmed, "btns"},
+    {"game5", "onMc1", {{"anim5", 196, Plays}}, Spent::Disarmed, "btns", kLast},
+    {"game7",
+     "decoMc1",
+     {{"decoMc1", 2, Plays}, {"decoFood/deco1", 2, Plays}},
+     Spent::LetsThrough,
+     "btns"},
+    {"game7",
+     "decoMc2",
+     {{"decoMc2", 2, Plays}, {"decoFood/deco2", 2, Plays}},
+     Spent::LetsThrough,
+     "btns"},
+    {"game7",
+     "decoMc3",
+     {{"decoMc3", 2, Plays}, {"decoFood/deco3", 2, Plays}},
+     Spent::LetsThrough,
+     "btns"},
+    {"game7",
+     "decoMc4",
+     {{"decoMc4", 2, Plays}, {"decoFood/deco4", 2, Plays}},
+     Spent::LetsThrough,
+     "btns",
+     kLast},
 };
 
 // The frames at which an animation plays an effect sound and plays on.
@@ -159,10 +193,10 @@ struct StopCue {
     const char* screen;
     const char* path;
     int frame;
-    const char* arms;  // or null
-    int inst, arrow;   // 0 leaves them as they are
-    const char* next;  // the screen it sends the game to, or null
-    Special also;
+    const char* arms;            // or null
+    int inst, arrow;             // 0 leaves them as they are
+    const char* next = nullptr;  // the screen it sends the game to
+    Special also = nullptr;
 };
 
 class ChickenCordonBleu : public RecipeGame {
@@ -188,7 +222,7 @@ class ChickenCordonBleu : public RecipeGame {
     void press(const std::string& screen, Element* target);
     void release(const std::string& screen, Element* target);
     void endHandlers(const std::string& screen);
-    void apply(const Show& s);
+    void apply(const FrameChange& c);
     void declareUses();
 
     void takePiece(const Source& s);
@@ -201,93 +235,76 @@ class ChickenCordonBleu : public RecipeGame {
 };
 
 const Entry kEntries[] = {
-    {"game1",
-     &ChickenCordonBleu::openBoard,
-     {},
-     {},
-     {"anim1", "itemMc1", "itemMc2", "itemMc3"},
-     "itemMc1",
-     1,
-     2,
-     Handlers::PressAndRelease},
-    {"game2",
-     nullptr,
-     {"itemMc4", "itemMc5", "itemMc6"},
-     {{"powdermc", 2, false}},
-     {"anim2", "itemMc4", "animMc2"},
-     "itemMc4",
-     6,
-     6,
-     Handlers::PressAndRelease},
-    {"game3", nullptr, {}, {}, {}, "itemMc7", 8, 9, Handlers::PressAndRelease},
-    {"game4",
-     nullptr,
-     {"itemMc8", "itemMc10"},
-     {},
-     {"anim7", "itemMc8", "itemMc10"},
-     "onMc",
-     9,
-     11,
-     Handlers::PressAndRelease},
-    {"game5",
-     nullptr,
-     {"foodMc1", "foodMc2", "foodMc3", "foodMc4", "foodMc5"},
-     {},
-     {"anim5", "foodMc1", "foodMc2", "foodMc3", "foodMc4", "foodMc5"},
-     "foodMc1",
-     12,
-     14,
-     Handlers::PressAndRelease},
-    {"game6",
-     nullptr,
-     {"foodMc8", "foodMc9"},
-     {},
-     {"anim8", "anim9"},
-     "foodMc8",
-     18,
-     27,
-     Handlers::PressAndRelease},
-    {"game7",
-     nullptr,
-     {},
-     {},
-     {"decoMc1", "decoMc2", "decoMc3", "decoMc4", "decoFood"},
-     "decoMc1",
-     20,
-     19,
-     Handlers::PressOnly},
-    {"final", &ChickenCordonBleu::moveDishAside, {}, {}, {}, nullptr, 0, 0, Handlers::None},
+    {.label = "game1",
+     .first = &ChickenCordonBleu::openBoard,
+     .zooms = {"anim1", "itemMc1", "itemMc2", "itemMc3"},
+     .arms = "itemMc1",
+     .inst = 1,
+     .arrow = 2},
+    {.label = "game2",
+     .homes = {"itemMc4", "itemMc5", "itemMc6"},
+     .shows = {{"powdermc", 2, Shows}},
+     .zooms = {"anim2", "itemMc4", "animMc2"},
+     .arms = "itemMc4",
+     .inst = 6,
+     .arrow = 6},
+    {.label = "game3", .arms = "itemMc7", .inst = 8, .arrow = 9},
+    {.label = "game4",
+     .homes = {"itemMc8", "itemMc10"},
+     .zooms = {"anim7", "itemMc8", "itemMc10"},
+     .arms = "onMc",
+     .inst = 9,
+     .arrow = 11},
+    {.label = "game5",
+     .homes = {"foodMc1", "foodMc2", "foodMc3", "foodMc4", "foodMc5"},
+     .zooms = {"anim5", "foodMc1", "foodMc2", "foodMc3", "foodMc4", "foodMc5"},
+     .arms = "foodMc1",
+     .inst = 12,
+     .arrow = 14},
+    {.label = "game6",
+     .homes = {"foodMc8", "foodMc9"},
+     .zooms = {"anim8", "anim9"},
+     .arms = "foodMc8",
+     .inst = 18,
+     .arrow = 27},
+    {.label = "game7",
+     .zooms = {"decoMc1", "decoMc2", "decoMc3", "decoMc4", "decoFood"},
+     .arms = "decoMc1",
+     .inst = 20,
+     .arrow = 19,
+     .handlers = Handlers::PressOnly},
+    {.label = "final", .first = &ChickenCordonBleu::moveDishAside, .handlers = Handlers::None},
 };
 
 const StopCue kStopCues[] = {
-    {"game1", "anim1/a2", 27, "itemMc2", 2, 3, nullptr, nullptr},
+    {"game1", "anim1/a2", 27, "itemMc2", 2, 3},
     {"game1", "anim1/a3", 16, "itemMc2", 0, 3, nullptr, &ChickenCordonBleu::chickenPiece2Again},
-    {"game1", "anim1/a4", 16, "itemMc3", 3, 4, nullptr, nullptr},
+    {"game1", "anim1/a4", 16, "itemMc3", 3, 4},
     {"game1", "anim1/a5", 14, "itemMc3", 0, 4, nullptr, &ChickenCordonBleu::butterPieceAgain},
-    {"game1", "anim1/a6", 11, "anim1", 4, 5, nullptr, nullptr},
-    {"game1", "anim1/a7", 70, nullptr, 0, 0, "game2", nullptr},
-    {"game2", "anim2/a2", 45, "itemMc5", 5, 7, nullptr, nullptr},
+    {"game1", "anim1/a6", 11, "anim1", 4, 5},
+    {"game1", "anim1/a7", 70, nullptr, 0, 0, "game2"},
+    {"game2", "anim2/a2", 45, "itemMc5", 5, 7},
     {"game2", "animMc2", 58, "itemMc6", 7, 24, nullptr, &ChickenCordonBleu::crumbsReady},
-    {"game2", "anim2/a3", 101, nullptr, 0, 0, "game3", nullptr},
-    {"game3", "anim4", 59, nullptr, 0, 0, "game4", nullptr},
-    {"game4", "anim7", 13, "itemMc8", 10, 12, nullptr, nullptr},
-    {"game4", "anim7", 24, "itemMc10", 11, 13, nullptr, nullptr},
-    {"game4", "anim7", 90, nullptr, 0, 0, "game5", nullptr},
-    {"game5", "anim5", 25, "foodMc2", 13, 7, nullptr, nullptr},
-    {"game5", "anim5", 68, "foodMc3", 14, 15, nullptr, nullptr},
-    {"game5", "anim5", 119, "foodMc4", 15, 16, nullptr, nullptr},
+    {"game2", "anim2/a3", 101, nullptr, 0, 0, "game3"},
+    {"game3", "anim4", 59, nullptr, 0, 0, "game4"},
+    {"game4", "anim7", 13, "itemMc8", 10, 12},
+    {"game4", "anim7", 24, "itemMc10", 11, 13},
+    {"game4", "anim7", 90, nullptr, 0, 0, "game5"},
+    {"game5", "anim5", 25, "foodMc2", 13, 7},
+    {"game5", "anim5", 68, "foodMc3", 14, 15},
+    {"game5", "anim5", 119, "foodMc4", 15, 16},
     // Nothing is armed while the time bar inside `anim5` runs.
-    {"game5", "anim5", 139, nullptr, 21, 0, nullptr, nullptr},
+    {"game5", "anim5", 139, nullptr, 21, 0},
     {"game5", "anim5/timeBar", 101, nullptr, 0, 0, nullptr, &ChickenCordonBleu::timeUp},
-    {"game5", "anim5", 152, "foodMc5", 16, 24, nullptr, nullptr},
-    {"game5", "anim5", 194, "onMc1", 17, 26, nullptr, nullptr},
-    {"game5", "anim5", 220, nullptr, 0, 0, "game6", nullptr},
-    {"game6", "anim8", 35, "foodMc9", 19, 7, nullptr, nullptr},
-    {"game6", "anim9", 82, nullptr, 0, 0, "game7", nullptr},
-    {"game7", "decoMc1", 10, "decoMc2", 0, 20, nullptr, nullptr},
-    {"game7", "decoMc2", 10, "decoMc3", 0, 21, nullptr, nullptr},
-    {"game7", "decoMc3", 12, "decoMc4", 0, 22, nullptr, nullptr},
-    {"game7", "decoMc4", 29, nullptr, 0, 0, "final", nullptr},
+    {"game5", "anim5", 152, "foodMc5", 16, 24},
+    {"game5", "anim5", 194, "onMc1", 17, 26},
+    {"game5", "anim5", 220, nullptr, 0, 0, "game6"},
+    {"game6", "anim8", 35, "foodMc9", 19, 7},
+    {"game6", "anim9", 82, nullptr, 0, 0, "game7"},
+    {"game7", "decoMc1", 10, "decoMc2", 0, 20},
+    {"game7", "decoMc2", 10, "decoMc3", 0, 21},
+    {"game7", "decoMc3", 12, "decoMc4", 0, 22},
+    {"game7", "decoMc4", 29, nullptr, 0, 0, "final"},
 };
 
 void ChickenCordonBleu::screens() {
@@ -324,9 +341,8 @@ void ChickenCordonBleu::screens() {
 void ChickenCordonBleu::enter(const Entry& e) {
     if (e.first) (this->*e.first)();
     for (const char* name : e.homes) recordHomes({name});
-    for (const Show& s : e.shows) apply(s);
-    Ref cover = el("animmc");
-    iris(cover, kIrisSeconds);
+    for (const FrameChange& c : e.shows) apply(c);
+    iris(el("animmc"), kIrisSeconds);
     for (const char* name : e.zooms) zoom(el(name), kZoomSeconds);
     if (e.arms) el(e.arms).arm();
     if (e.inst) inst(e.inst);
@@ -343,12 +359,12 @@ void ChickenCordonBleu::endHandlers(const std::string& screen) {
     offRelease(screen);
 }
 
-void ChickenCordonBleu::apply(const Show& s) {
-    Ref e = el(s.name);
-    if (s.plays)
-        e.playFrom(s.frame);
+void ChickenCordonBleu::apply(const FrameChange& c) {
+    Ref e = el(c.name);
+    if (c.how == Plays)
+        e.playFrom(c.frame);
     else
-        e.show(s.frame);
+        e.show(c.frame);
 }
 
 // The rows of one screen name different elements, so at most one of them acts on a press.
@@ -392,9 +408,9 @@ void ChickenCordonBleu::release(const std::string& screen, Element* target) {
 
 void ChickenCordonBleu::takePiece(const Source& s) {
     Ref piece = el(s.piece);
-    pickUp(piece, 5, kResting);
+    pickUp(piece, kArrowAtBoard, kResting);
     piece.arm();
-    el(s.source).arm(false).show(2);
+    el(s.source).arm(false).show(kSourceTaken);
 }
 
 void ChickenCordonBleu::dropPiece(const PieceDrop& d, const Ref& piece) {
@@ -429,9 +445,9 @@ void ChickenCordonBleu::butterPieceAgain() {
 void ChickenCordonBleu::landed(const Drag& d, const Ref& item) {
     stopDrag();
     item.arm(false).receptive(false);
-    for (const Show& s : d.hit) apply(s);
+    for (const FrameChange& c : d.hit) apply(c);
     item.show(kUsed);
-    if (d.backHome) putHome(item);
+    if (d.rest == Rest::Home) putHome(item);
     arrow(kNoArrow);
     if (d.sound) sound(d.sound);
     if (d.last) endHandlers(d.screen);
@@ -446,11 +462,11 @@ void ChickenCordonBleu::missed(const Drag& d, const Ref& item) {
 
 void ChickenCordonBleu::tapped(const Tap& t, const Ref& button) {
     if (t.last) endHandlers(t.screen);
-    if (t.letsThrough)
+    if (t.spent == Spent::LetsThrough)
         button.receptive(false);
     else
         button.arm(false);
-    for (const Show& s : t.plays) apply(s);
+    for (const FrameChange& c : t.plays) apply(c);
     if (t.sound) sound(t.sound);
     arrow(kNoArrow);
 }
@@ -458,7 +474,9 @@ void ChickenCordonBleu::tapped(const Tap& t, const Ref& button) {
 // Names that the handlers and set-ups reach, for the lint.
 void ChickenCordonBleu::declareUses() {
     Game& g = game();
-    auto show = [&g](const Show& s, const char* screen) { g.uses(s.name, s.frame, screen); };
+    auto change = [&g](const FrameChange& c, const char* screen) {
+        g.uses(c.name, c.frame, screen);
+    };
     int lastArrow = 0, lastInst = 0;
     auto hint = [&](int a, int i) {
         lastArrow = std::max(lastArrow, a);
@@ -467,14 +485,14 @@ void ChickenCordonBleu::declareUses() {
     for (const Entry& e : kEntries) {
         g.uses("animmc", 0, e.label);
         for (const char* n : e.homes) g.uses(n, 0, e.label);
-        for (const Show& s : e.shows) show(s, e.label);
+        for (const FrameChange& c : e.shows) change(c, e.label);
         for (const char* n : e.zooms) g.uses(n, 0, e.label);
         if (e.arms) g.uses(e.arms, 0, e.label);
         hint(e.arrow, e.inst);
     }
     g.uses("decoFood", 0, "final");
     for (const Source& s : kSources) {
-        g.uses(s.source, 2, "game1");
+        g.uses(s.source, kSourceTaken, "game1");
         g.uses(s.piece, kPieceDropped, "game1");
     }
     for (const PieceDrop& d : kPieceDrops) g.uses("anim1", d.anim1Frame, "game1");
@@ -482,11 +500,11 @@ void ChickenCordonBleu::declareUses() {
     for (const Drag& d : kDrags) {
         g.uses(d.item, kUsed, d.screen);
         g.uses(d.zone, 0, d.screen);
-        for (const Show& s : d.hit) show(s, d.screen);
+        for (const FrameChange& c : d.hit) change(c, d.screen);
         hint(std::max(d.carryArrow, d.missArrow), 0);
     }
     for (const Tap& t : kTaps)
-        for (const Show& s : t.plays) show(s, t.screen);
+        for (const FrameChange& c : t.plays) change(c, t.screen);
     for (const StopCue& c : kStopCues) {
         if (c.arms) g.uses(c.arms, 0, c.screen);
         hint(c.arrow, c.inst);
