@@ -1,0 +1,149 @@
+// The cost of one displayed frame of the real game: the stage drawn into a window-sized ARGB
+// buffer (as the desktop game draws into its streaming texture), for the menu and for the busiest
+// recipe screen, with and without the cache of static art, at the stage's size and at full HD.
+// The busiest screen is the one with the most visible elements among those the recipes'
+// walkthroughs pass through; without walkthroughs, a recipe's title screen.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/core/app.h"
+#include "app/core/script.h"
+#include "platform/cairo_canvas.h"
+#include "platform/render.h"
+
+namespace {
+
+const std::string kAssets = COOKGAME_ASSETS_DIR;
+
+struct Scene {
+    cg::HeadlessServices services{"x86"};
+    std::unique_ptr<cg::Stage> stage;
+    std::unique_ptr<cg::ScriptRunner> runner;
+    std::string name;
+
+    Scene() {
+        stage = cg::makeStage(kAssets, services.services(), &services.log);
+        if (!stage->startShell()) {
+            std::fprintf(stderr, "frame_bench: cannot start the shell from %s\n", kAssets.c_str());
+            std::exit(1);
+        }
+        runner = std::make_unique<cg::ScriptRunner>(*stage, services.log);
+    }
+    bool run(const std::string& line) {
+        bool handled = false;
+        auto result = runner->run(line, handled);
+        services.log.events.clear();
+        return !handled || result.value("ok", false);
+    }
+    void must(const std::string& line) {
+        if (!run(line)) {
+            std::fprintf(stderr, "frame_bench: '%s' failed\n", line.c_str());
+            std::exit(1);
+        }
+    }
+};
+
+int visibleElements(const cg::Element& e) {
+    if (!e.visible()) return 0;
+    int n = 1;
+    for (const auto& child : e.children()) n += visibleElements(*child);
+    return n;
+}
+
+std::vector<std::string> lines(const std::filesystem::path& file) {
+    std::vector<std::string> out;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+std::unique_ptr<Scene> menu() {
+    auto s = std::make_unique<Scene>();
+    for (const char* line : {"until state title within 900", "click shell/playBut",
+                             "until state menu within 900", "tick 30"}) {
+        s->must(line);
+    }
+    s->name = "menu";
+    return s;
+}
+
+std::unique_ptr<Scene> busiestRecipeScreen() {
+    std::filesystem::path best;
+    size_t bestLine = 0;
+    int most = -1;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(kAssets + "/walkthroughs", ec)) {
+        Scene probe;
+        std::vector<std::string> script = lines(entry.path());
+        for (size_t i = 0; i < script.size() && probe.run(script[i]); ++i) {
+            int n = visibleElements(probe.stage->root());
+            if (probe.stage->hosted() && n > most) {
+                most = n, best = entry.path(), bestLine = i;
+            }
+        }
+    }
+    auto s = std::make_unique<Scene>();
+    if (most < 0) {
+        for (const char* line :
+             {"until state title within 900", "click shell/playBut", "until state menu within 900",
+              "click shell/creamy", "until state recipe within 900",
+              "until screen title within 900", "tick 60"}) {
+            s->must(line);
+        }
+        s->name = "creamycajunchickenpasta title";
+        return s;
+    }
+    std::vector<std::string> script = lines(best);
+    for (size_t i = 0; i <= bestLine; ++i) s->must(script[i]);
+    cg::Game* game = s->stage->hosted();
+    s->name = best.filename().string() + " " + (game ? game->screen() : std::string("?"));
+    return s;
+}
+
+Scene& scene(bool recipe) {
+    static std::unique_ptr<Scene> m = menu(), r = busiestRecipeScreen();
+    return recipe ? *r : *m;
+}
+
+void frame(benchmark::State& state, bool recipe, int w, int h, bool cached) {
+    Scene& s = scene(recipe);
+    cg::Renderer renderer(cached);
+    int stride = w * 4;
+    std::vector<unsigned char> pixels(static_cast<size_t>(stride) * h);
+    auto draw = [&] {
+        cg::CairoCanvas canvas(pixels.data(), w, h, stride);
+        renderer.renderStage(s.stage->root(), canvas);
+    };
+    draw();
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.stage->tick();
+        state.ResumeTiming();
+        draw();
+        benchmark::DoNotOptimize(pixels.data());
+    }
+    state.SetLabel(s.name);
+    state.counters["elements"] = visibleElements(s.stage->root());
+    state.counters["cachedMB"] = static_cast<double>(renderer.cachedBytes()) / (1 << 20);
+}
+
+}  // namespace
+
+#define FRAME(name, recipe, w, h, cached) \
+    BENCHMARK_CAPTURE(frame, name, recipe, w, h, cached)->Unit(benchmark::kMillisecond)
+
+FRAME(menu_800x600_cached, false, 800, 600, true);
+FRAME(menu_800x600_uncached, false, 800, 600, false);
+FRAME(menu_1920x1080_cached, false, 1920, 1080, true);
+FRAME(menu_1920x1080_uncached, false, 1920, 1080, false);
+FRAME(recipe_800x600_cached, true, 800, 600, true);
+FRAME(recipe_800x600_uncached, true, 800, 600, false);
+FRAME(recipe_1920x1080_cached, true, 1920, 1080, true);
+FRAME(recipe_1920x1080_uncached, true, 1920, 1080, false);

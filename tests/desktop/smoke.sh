@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Plays the desktop game under a private Xvfb through real X input: waits for the title, clicks
+# Play and a recipe button, and checks each screen against the driver's headless snapshot of it.
+#   smoke.sh BIN_DIR ASSETS_DIR OUT_DIR
+set -uo pipefail
+bin=$1 assets=$2 out=$3
+mkdir -p "$out"
+rm -f "$out"/*.png
+for tool in Xvfb xdotool import compare convert; do
+  command -v "$tool" >/dev/null || { echo "smoke: $tool is missing (tools/setup.sh installs it)"; exit 1; }
+done
+
+xvfb_pid="" game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+}
+trap cleanup EXIT
+fail() { echo "smoke: $*"; [ -f "$out/game.log" ] && sed 's/^/  game: /' "$out/game.log"; exit 1; }
+
+# The headless reference pictures, and where the buttons are.
+"$bin/cookgame-driver" --assets "$assets" > "$out/driver.log" <<SCRIPT || fail "driver: $(tail -1 "$out/driver.log")"
+until state title within 900
+tick 30
+snapshot $out/ref-title.png
+get shell/playBut
+click shell/playBut
+until state menu within 900
+tick 30
+snapshot $out/ref-menu.png
+get shell/chicken
+click shell/chicken
+until state recipe within 900
+until screen title within 900
+tick 60
+snapshot $out/ref-recipe.png
+SCRIPT
+centre() {  # the centre of the Nth "bounds" in the driver's answers
+  grep '"bounds"' "$out/driver.log" | sed -n "$1p" |
+    sed 's/.*"bounds":\[\([^]]*\)\].*/\1/' | awk -F, '{printf "%d %d", ($1+$3)/2, ($2+$4)/2}'
+}
+read -r play_x play_y <<<"$(centre 1)"
+read -r recipe_x recipe_y <<<"$(centre 2)"
+[ -n "$play_x" ] && [ -n "$recipe_x" ] || fail "no button bounds from the driver"
+
+# A display of our own: Xvfb picks a free number and tells it on a file descriptor.
+exec 3> "$out/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$out/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$out/display" ] && break; sleep 0.1; done
+[ -s "$out/display" ] || fail "Xvfb did not start: $(cat "$out/xvfb.log")"
+export DISPLAY=":$(head -1 "$out/display")"
+
+# In sanitizer builds, the system's D-Bus and GL libraries hold allocations until exit that the
+# leak checker cannot tell from the game's; the game's own code is leak-checked by the other tests.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_AUDIODRIVER=dummy \
+  "$bin/cookgame" --assets "$assets" > "$out/game.log" 2>&1 &
+game_pid=$!
+wid=""
+for _ in $(seq 300); do
+  wid=$(xdotool search --name '^Cookgame$' 2>/dev/null | head -1) && [ -n "$wid" ] && break
+  kill -0 "$game_pid" 2>/dev/null || fail "the game ended before showing its window"
+  sleep 0.2
+done
+[ -n "$wid" ] || fail "no window within 60 s"
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+win_x=$X win_y=$Y win_w=$WIDTH win_h=$HEIGHT
+# Stage point to screen point, through the window's letterbox.
+to_screen() {
+  awk -v x="$1" -v y="$2" -v wx="$win_x" -v wy="$win_y" -v w="$win_w" -v h="$win_h" 'BEGIN {
+    s = w / 800 < h / 600 ? w / 800 : h / 600
+    printf "%d %d", wx + (w - 800 * s) / 2 + x * s, wy + (h - 600 * s) / 2 + y * s }'
+}
+rmse() { compare -metric RMSE "$1" "$2" null: 2>&1 | sed 's/.*(\(.*\)).*/\1/'; }
+shoot() {
+  import -window root -crop "${win_w}x${win_h}+${win_x}+${win_y}" +repage "$1" 2>/dev/null &&
+    convert "$1" -resize '800x600!' "$1"
+}
+# Waits until the window shows the screen: close to its snapshot, and clearly closer to it than
+# to the screen it came from.
+wait_for() {
+  local want=$1 other=$2 name=$3 near far
+  for _ in $(seq 120); do
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for the $name"
+    if shoot "$out/$name.png"; then
+      near=$(rmse "$out/$name.png" "$want") far=$(rmse "$out/$name.png" "$other")
+      if awk -v n="$near" -v f="$far" 'BEGIN { exit !(n < 0.08 && n * 2 < f) }'; then
+        echo "smoke: $name shown (difference $near from its snapshot, $far from the other)"
+        return 0
+      fi
+    fi
+    sleep 0.5
+  done
+  fail "the $name did not show within 60 s (difference $near from its snapshot, $far from the other)"
+}
+
+wait_for "$out/ref-title.png" "$out/ref-menu.png" title
+read -r x y <<<"$(to_screen "$play_x" "$play_y")"
+xdotool mousemove "$x" "$y" click 1
+wait_for "$out/ref-menu.png" "$out/ref-title.png" menu
+read -r x y <<<"$(to_screen "$recipe_x" "$recipe_y")"
+xdotool mousemove "$x" "$y" click 1
+wait_for "$out/ref-recipe.png" "$out/ref-menu.png" recipe
+
+# Closing: SDL turns SIGTERM into a quit request, and the game ends cleanly.
+kill -TERM "$game_pid"
+for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+wait "$game_pid"
+status=$?
+game_pid=""
+[ "$status" -eq 0 ] || fail "the game exited with $status on a quit request"
+echo "smoke: passed"
