@@ -381,7 +381,7 @@ def game1(m):
     scr.place(board_animations(m), "anim1", x=BOARD_AT[0], y=BOARD_AT[1])
     scr.place(frames_of(m, "plate_breast", [plate_with([chicken_breast(s=0.8)]), plate_with()]), "itemMc1",
               x=110, y=330)
-    scr.place(frames_of(m, "plate_ham", [plate_with([ham_slice(x=-20, y=-6), ham_slice(x=6, y=2), ham_slice(x=26, y=8)]),
+    scr.place(frames_of(m, "plate_ham", [plate_with([ham_slice(x=x, y=y) for x, y in ((-20, -6), (6, 2), (26, 8))]),
                                         plate_with([ham_slice(x=-10, y=-2), ham_slice(x=16, y=6)])]),
               "itemMc2", x=690, y=250)
     scr.place(frames_of(m, "plate_cheese", [plate_with([cheese_slice(w=60, x=x, y=y, rot=r) for x, y, r in
@@ -446,7 +446,8 @@ def egg_bowl(m):
     s.draw(whisk(s=0.5, rot=-60), frames=(13, 40), keys=stir(13, 40, (10, -36), 24, 6, 3))
     dx, dy = PLATE2_AT[0] - EGG_BOWL_AT[0], PLATE2_AT[1] - EGG_BOWL_AT[1]
     s.draw(brush(), frames=(41, 57), keys=[at(41, 10, -30), at(44, 10, -10), at(48, dx + 40, dy - 40)] +
-           [at(f, dx + (30 if i % 2 else -40), dy - 40) for i, f in enumerate((50, 52, 54, 56))] + [at(57, dx, dy - 60)])
+           [at(f, dx + (30 if i % 2 else -40), dy - 40) for i, f in enumerate((50, 52, 54, 56))] +
+           [at(57, dx, dy - 60)])
     return s
 
 
@@ -523,7 +524,7 @@ def frying_animation(m):
     s.draw(flame(), frames=(2, 90), keys=[at(2, 0, 22, sx=0.1, sy=0.1, alpha=0), at(13, 0, 22, sx=2, sy=1.2)])
     px, py = PAN_IN
     s.draw(pan(s=0.85), keys=[at(1, px, py)])
-    s.draw(bottle(OIL, DARK_GREEN, "Oil", s=0.6), frames=(15, 24), keys=pour(15, 24, (px - 70, py - 150), tilt=110,
+    s.draw(bottle(OIL, DARK_GREEN, "Oil", s=0.6), frames=(15, 23), keys=pour(15, 23, (px - 70, py - 150), tilt=110,
                                                                                 hold=0.7))
     s.draw(box(0, 50, 10, 100, fill=OIL, r=5), frames=(17, 22),
            keys=[at(17, px - 20, py - 130, sy=0.05), at(19, px - 20, py - 130), at(22, px - 20, py - 40, sy=0.05)])
@@ -739,7 +740,8 @@ def game7(m):
 
 def final(m):
     scr = m.screen("final")
-    scr.draw(kitchen(wall=WALL_COLOUR), banner(460, 90, BLUE, x=400, y=96), outlined_label("Well done!", 400, 96, 420, 80, 40, WHITE, OUTLINE))
+    scr.draw(kitchen(wall=WALL_COLOUR), banner(460, 90, BLUE, x=400, y=96),
+             outlined_label("Well done!", 400, 96, 420, 80, 40, WHITE, OUTLINE))
     scr.place(replay_button(m), "replayBut", x=640, y=330)
     scr.place(more_games_button(m), "moregames", x=TITLE_LAYOUT["moregames"][0], y=TITLE_LAYOUT["moregames"][1])
     scr.place(logo(m), "logoMc", x=TITLE_LAYOUT["logo"][0], y=TITLE_LAYOUT["logo"][1])
