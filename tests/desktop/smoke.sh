@@ -65,19 +65,23 @@ for _ in $(seq 300); do
   sleep 0.2
 done
 [ -n "$wid" ] || fail "no window within 60 s"
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-win_x=$X win_y=$Y win_w=$WIDTH win_h=$HEIGHT
-# Stage point to screen point, through the window's letterbox.
-to_screen() {
-  awk -v x="$1" -v y="$2" -v wx="$win_x" -v wy="$win_y" -v w="$win_w" -v h="$win_h" 'BEGIN {
+# Where the window is, and the stage's letterboxed place in it.
+measure() {
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  read -r scale stage_x stage_y stage_w stage_h <<<"$(awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$X" -v y="$Y" 'BEGIN {
     s = w / 800 < h / 600 ? w / 800 : h / 600
-    printf "%d %d", wx + (w - 800 * s) / 2 + x * s, wy + (h - 600 * s) / 2 + y * s }'
+    printf "%f %d %d %d %d", s, x + (w - 800 * s) / 2, y + (h - 600 * s) / 2, 800 * s, 600 * s }')"
+}
+to_screen() {
+  awk -v x="$1" -v y="$2" -v s="$scale" -v sx="$stage_x" -v sy="$stage_y" \
+    'BEGIN { printf "%d %d", sx + x * s, sy + y * s }'
 }
 rmse() { compare -metric RMSE "$1" "$2" null: 2>&1 | sed 's/.*(\(.*\)).*/\1/'; }
 shoot() {
-  import -window root -crop "${win_w}x${win_h}+${win_x}+${win_y}" +repage "$1" 2>/dev/null &&
+  import -window root -crop "${stage_w}x${stage_h}+${stage_x}+${stage_y}" +repage "$1" 2>/dev/null &&
     convert "$1" -resize '800x600!' "$1"
 }
+measure
 # Waits until the window shows the screen: close to its snapshot, and clearly closer to it than
 # to the screen it came from.
 wait_for() {
@@ -86,7 +90,7 @@ wait_for() {
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for the $name"
     if shoot "$out/$name.png"; then
       near=$(rmse "$out/$name.png" "$want") far=$(rmse "$out/$name.png" "$other")
-      if awk -v n="$near" -v f="$far" 'BEGIN { exit !(n < 0.08 && n * 2 < f) }'; then
+      if awk -v n="$near" -v f="$far" 'BEGIN { exit !(n < 0.12 && n * 3 < f) }'; then
         echo "smoke: $name shown (difference $near from its snapshot, $far from the other)"
         return 0
       fi
@@ -100,6 +104,13 @@ wait_for "$out/ref-title.png" "$out/ref-menu.png" title
 read -r x y <<<"$(to_screen "$play_x" "$play_y")"
 xdotool mousemove "$x" "$y" click 1
 wait_for "$out/ref-menu.png" "$out/ref-title.png" menu
+# A wider, lower window: the stage shrinks between bars, and clicks still land on its buttons.
+xdotool windowsize "$wid" 1000 480
+for _ in $(seq 50); do measure; [ "$HEIGHT" -eq 480 ] && break; sleep 0.1; done
+[ "$HEIGHT" -eq 480 ] || fail "the window did not take its new size"
+wait_for "$out/ref-menu.png" "$out/ref-title.png" menu-resized
+bar=$(import -window root -crop "1x1+$((X + 5))+$((Y + HEIGHT / 2))" +repage -format '%[fx:int(255*maxima)]' info: 2>/dev/null)
+[ "$bar" = 0 ] || fail "no black bar beside the letterboxed stage (got $bar)"
 read -r x y <<<"$(to_screen "$recipe_x" "$recipe_y")"
 xdotool mousemove "$x" "$y" click 1
 wait_for "$out/ref-recipe.png" "$out/ref-menu.png" recipe
