@@ -89,15 +89,13 @@ class RecipeGame : public Controller {
     // Puts the item at its recorded home at once.
     void putHome(const Ref& item);
 
-    // Screen transitions and zooms. An iris or blinds runs on a cover, which lets every press
-    // through to the screen it uncovers.
-    void iris(const Ref& e, double seconds) { uncover(e, TransitionKind::IrisOut, seconds); }
+    // Screen transitions and zooms. The covers they run on are passive (the frame table's
+    // `passive`): every press goes through to the screen they uncover.
+    void iris(const Ref& e, double seconds) { transition(e, TransitionKind::IrisOut, seconds); }
     void blinds(const Ref& e, double seconds, int strips = 20) {
-        uncover(e, TransitionKind::BlindsOut, seconds, strips);
+        transition(e, TransitionKind::BlindsOut, seconds, strips);
     }
-    void zoom(const Ref& e, double seconds = 1) {
-        if (e) stage().transition(*e.get(), TransitionKind::ZoomIn, seconds);
-    }
+    void zoom(const Ref& e, double seconds = 1) { transition(e, TransitionKind::ZoomIn, seconds); }
 
     // Registers the replay button and the screen's link buttons (the final screen's set-up calls
     // them where the frame does not already).
@@ -105,10 +103,8 @@ class RecipeGame : public Controller {
     void registerReplay();
 
   private:
-    void uncover(const Ref& cover, TransitionKind kind, double seconds, int strips = 20) {
-        if (!cover) return;
-        cover.get()->setIgnoresPointer(true);
-        stage().transition(*cover.get(), kind, seconds, strips);
+    void transition(const Ref& e, TransitionKind kind, double seconds, int strips = 20) {
+        if (e) stage().transition(*e.get(), kind, seconds, strips);
     }
     void attachFrame();
     void enterTitle();
