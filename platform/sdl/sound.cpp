@@ -48,8 +48,9 @@ void SdlSound::allocate(int channels) {
 Mix_Chunk* SdlSound::chunk(const std::string& file) {
     auto it = chunks_.find(file);
     if (it != chunks_.end()) return it->second;
-    Mix_Chunk* c = Mix_LoadWAV(file.c_str());
-    if (!c) std::fprintf(stderr, "cookgame: cannot play %s: %s\n", file.c_str(), Mix_GetError());
+    SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
+    Mix_Chunk* c = in ? Mix_LoadWAV_RW(in, 1) : nullptr;
+    if (!c) std::fprintf(stderr, "cookgame: cannot play %s: %s\n", file.c_str(), SDL_GetError());
     chunks_.emplace(file, c);
     return c;
 }
