@@ -741,17 +741,22 @@ void rotateToQuietStart(Audio& a) {
                 a.samples.end());
 }
 
-// Ramps the first and last milliseconds so a one-shot starts and ends on silence.
+// Ramps the ends so a one-shot starts and ends on silence: briefly at the start, where a click's
+// edge is its character, longer at the end, where a tail may be cut.
 void fadeEnds(Audio& a) {
     size_t frames = a.frames();
-    size_t ramp = std::min(frames / 2, static_cast<size_t>(0.002 * kFs));
-    for (size_t f = 0; f < ramp; ++f) {
-        float g = static_cast<float>(f) / static_cast<float>(ramp);
-        for (int c = 0; c < a.channels; ++c) {
-            a.samples[f * static_cast<size_t>(a.channels) + c] *= g;
-            a.samples[(frames - 1 - f) * static_cast<size_t>(a.channels) + c] *= g;
+    auto ramp = [&](double seconds, bool start) {
+        size_t n = std::min(frames / 2, static_cast<size_t>(seconds * kFs));
+        for (size_t f = 0; f < n; ++f) {
+            float g = static_cast<float>(f) / static_cast<float>(n);
+            size_t frame = start ? f : frames - 1 - f;
+            for (int c = 0; c < a.channels; ++c) {
+                a.samples[frame * static_cast<size_t>(a.channels) + c] *= g;
+            }
         }
-    }
+    };
+    ramp(0.0003, true);
+    ramp(0.002, false);
 }
 
 // Leaves the body of the signal alone and bends the rare transients above the knee smoothly
