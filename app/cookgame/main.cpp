@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/cookgame/recorder.h"
 #include "app/core/app.h"
@@ -151,18 +152,25 @@ class Window {
             SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
             texW_ = pw, texH_ = ph;
         }
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
-        {
-            cg::CairoCanvas canvas(static_cast<unsigned char*>(pixels), pw, ph, pitch);
-            renderer.renderStage(root, canvas);
-            if (pointer) drawPointer(canvas, cg::letterbox(pw, ph), pointer[0], pointer[1]);
+        if (!frame_ || frame_->width() != pw || frame_->height() != ph) {
+            frame_ = std::make_unique<cg::CairoCanvas>(pw, ph);
+            shown_.clear();
         }
-        SDL_UnlockTexture(texture_);
+        renderer.renderStage(root, *frame_);
+        if (pointer) drawPointer(*frame_, cg::letterbox(pw, ph), pointer[0], pointer[1]);
+        // A picture the screen already shows is not uploaded and presented again: most ticks of
+        // a waiting game change nothing, and the upload is what costs.
+        const unsigned char* data = frame_->data();
+        const size_t bytes = static_cast<size_t>(frame_->stride()) * ph;
+        if (shown_.size() == bytes && std::memcmp(shown_.data(), data, bytes) == 0) return;
+        shown_.assign(data, data + bytes);
+        SDL_UpdateTexture(texture_, nullptr, data, frame_->stride());
         SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
         SDL_RenderPresent(renderer_);
     }
+
+    // The next draw presents whatever it draws (the window was exposed, resized or reset).
+    void invalidate() { shown_.clear(); }
 
   private:
     static void drawPointer(cg::Canvas& c, const cg::View& view, double x, double y) {
@@ -186,6 +194,8 @@ class Window {
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int texW_ = 0, texH_ = 0;
+    std::unique_ptr<cg::CairoCanvas> frame_;
+    std::vector<unsigned char> shown_;  // the picture on the screen now
     SDL_Cursor* arrow_ = nullptr;
     SDL_Cursor* hand_ = nullptr;
     SDL_Cursor* cursor_ = nullptr;
@@ -344,6 +354,7 @@ class Desktop {
                 setActive(true);
                 break;
             case SDL_WINDOWEVENT:
+                window_.invalidate();
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setActive(true);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setActive(false);
                 break;
@@ -384,6 +395,7 @@ class Desktop {
                 break;
             default:
                 dirty_ = e.type == SDL_RENDER_TARGETS_RESET;
+                if (dirty_) window_.invalidate();
                 break;
         }
     }

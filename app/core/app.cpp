@@ -29,16 +29,4 @@ std::string defaultAssetsDir(const char* argv0) {
     return (exe.parent_path().parent_path() / "assets").string();
 }
 
-std::string buildArch() {
-#if defined(__arm__) || defined(__aarch64__)
-    return "ARM";
-#elif defined(__x86_64__)
-    return "x86_64";
-#elif defined(__i386__)
-    return "x86";
-#else
-    return "unknown";
-#endif
-}
-
 }  // namespace cg

@@ -30,7 +30,4 @@ std::unique_ptr<Stage> makeStage(const std::string& assetsDir, Services services
 // `<folder of the executable>/../assets`.
 std::string defaultAssetsDir(const char* argv0);
 
-// The architecture this build runs on, as the shell reads it: "ARM" on ARM processors.
-std::string buildArch();
-
 }  // namespace cg
