@@ -8,6 +8,7 @@ they are picked up. Each screen has its own arrow hint, whose frames point where
 logic means, and its own step panel; the instruction panel, the link buttons and the sound toggle
 stay across the cooking screens."""
 
+import movielib
 from movielib import *
 
 KEY = "bakedgarlicparmesanchicken"
@@ -83,18 +84,8 @@ ARROWS = {
 @picture
 def worktop(wall="#fbe9cf"):
     """The kitchen over the worktop: a tiled wall down to TOP, the wooden worktop below."""
-    tile = tint(wall, 0.5)
-    out = [rect(0, 0, STAGE_W, TOP, fill=wall)]
-    for row, ty in enumerate(range(0, TOP, 50)):
-        for col, tx in enumerate(range(0, STAGE_W, 50)):
-            if (row + col) % 2 == 0:
-                out.append(rect(tx, ty, 50, min(50, TOP - ty), fill=tile))
-    out += [rect(0, TOP - 14, STAGE_W, 14, fill=shade(wall, 0.1)),
-            rect(0, TOP, STAGE_W, STAGE_H - TOP, fill=tint(WOOD, 0.12)),
-            rect(0, TOP, STAGE_W, 10, fill=shade(WOOD, 0.15))]
-    for gy in (350, 420, 505, 575):
-        out.append(curve([(0, gy), (260, gy + 6), (540, gy - 4), (800, gy + 3)], stroke=shade(WOOD, 0.07), width=3))
-    return out
+    return movielib.worktop(wall, TOP, tile=0.5, skirting=14, wood=0.12, grain=(350, 420, 505, 575),
+                            grain_shade=0.07)
 
 
 @picture

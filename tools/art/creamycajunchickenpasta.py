@@ -5,6 +5,7 @@ element the player presses is drawn as its own art (no named parts), a hot spot 
 each screen's target beneath the items, and the arrow hint's frames point at the same places on
 every screen (the items that share an arrow frame share a corner of the kitchen)."""
 
+import movielib
 from movielib import *
 
 KEY = "creamycajunchickenpasta"
@@ -74,18 +75,7 @@ INSTRUCTIONS = [
 @picture
 def worktop(wall=WALL_C, top=WORKTOP_Y):
     """The kitchen seen over the worktop: tiled wall above, wooden worktop from `top` down."""
-    tile = tint(wall, 0.45)
-    out = [rect(0, 0, STAGE_W, top, fill=wall)]
-    for row, ty in enumerate(range(0, top, 50)):
-        for col, tx in enumerate(range(0, STAGE_W, 50)):
-            if (row + col) % 2 == 0:
-                out.append(rect(tx, ty, 50, min(50, top - ty), fill=tile))
-    out += [rect(0, top - 16, STAGE_W, 16, fill=shade(wall, 0.1)),
-            rect(0, top, STAGE_W, STAGE_H - top, fill=tint(WOOD, 0.1)),
-            rect(0, top, STAGE_W, 10, fill=shade(WOOD, 0.15))]
-    for gy in (360, 430, 520, 580):
-        out.append(curve([(0, gy), (260, gy + 6), (540, gy - 4), (800, gy + 3)], stroke=shade(WOOD, 0.08), width=3))
-    return out
+    return movielib.worktop(wall, top)
 
 
 @picture

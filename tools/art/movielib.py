@@ -754,6 +754,26 @@ def kitchen(wall=WALL, counter=COUNTER, tile=None, counter_y=430):
 
 
 @picture
+def worktop(wall=WALL, top=300, tile=0.45, skirting=16, wood=0.1, grain=(360, 430, 520, 580),
+            grain_shade=0.08):
+    """The kitchen seen over the worktop: a chequered tiled wall down to `top`, a skirting strip,
+    and the wooden worktop below with a few grain lines at the heights in `grain`."""
+    light = tint(wall, tile)
+    out = [rect(0, 0, STAGE_W, top, fill=wall)]
+    for row, ty in enumerate(range(0, top, 50)):
+        for col, tx in enumerate(range(0, STAGE_W, 50)):
+            if (row + col) % 2 == 0:
+                out.append(rect(tx, ty, 50, min(50, top - ty), fill=light))
+    out += [rect(0, top - skirting, STAGE_W, skirting, fill=shade(wall, 0.1)),
+            rect(0, top, STAGE_W, STAGE_H - top, fill=tint(WOOD, wood)),
+            rect(0, top, STAGE_W, 10, fill=shade(WOOD, 0.15))]
+    for gy in grain:
+        out.append(curve([(0, gy), (260, gy + 6), (540, gy - 4), (800, gy + 3)],
+                         stroke=shade(WOOD, grain_shade), width=3))
+    return out
+
+
+@picture
 def wall_shelf(w=260, items=()):
     """A wooden shelf, its top edge at y=0, with optional pictures standing on it."""
     return [rect(-w / 2, 0, w, 14, fill=WOOD, stroke=shade(WOOD, 0.35), width=2, r=3),
