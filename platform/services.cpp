@@ -24,7 +24,7 @@ Settings loadSettings(const std::string& path, std::string& error) {
     auto field = [&](const char* key, std::string& out) {
         auto it = doc.find(key);
         if (it == doc.end() || !it->is_string()) {
-            error = path + ": " + key + ": missing or not a string";
+            if (error.empty()) error = path + ": " + key + ": missing or not a string";
             return;
         }
         out = it->get<std::string>();
