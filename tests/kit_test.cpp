@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "kit/frames.h"
 #include "tests/support.h"
@@ -176,25 +178,54 @@ TEST(Frame, AReplacedGamesToggleIsGone) {
     EXPECT_EQ(app.events(), (std::vector<std::string>{"stopSound:bg", "sound:bg"}));
 }
 
+// A recipe reduced to its title and a final screen with the replay button, beside the real shell.
+const char* kTwoScreens = R"({
+  "format": "cookgame-movie/1", "root": "main",
+  "sounds": {"bg": "sounds/bg-chickenpadthai.wav", "btn": "sounds/btn.wav", "btns": "sounds/btns.wav"},
+  "symbols": {
+    "main": {"frames": 2, "labels": {"title": 1, "f1": 2}, "children": [
+      {"name": "playBut", "symbol": "button", "frames": [1, 1], "x": 400, "y": 300},
+      {"name": "moregames", "symbol": "button", "x": 100, "y": 500},
+      {"name": "logoMc", "symbol": "button", "frames": [1, 1], "x": 100, "y": 100},
+      {"name": "replayBut", "symbol": "button", "frames": [2, 2], "x": 400, "y": 300},
+      {"name": "snd_mc", "symbol": "toggle", "x": 700, "y": 50},
+      {"name": "maskanim", "symbol": "panel", "frames": [1, 1]}
+    ]},
+    "panel": {"frames": 21, "stops": [14, 21]},
+    "button": {"art": [{"shapes": [{"rect": [-60, -25, 120, 50], "fill": "#3366cc"}]}]},
+    "toggle": {"frames": 2, "children": [{"name": "snd1_mc", "symbol": "button"}]}
+  }
+})";
+
 TEST(Frame, ReplayClosesTheGameAndTheMenuWorksAgain) {
-    AppRun app;
-    openRecipe(app, "steakaupoivre");
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "cookgame-replay-test";
+    fs::create_directories(dir);
+    for (const char* f : {"shell.movie", "settings.json"})
+        fs::copy_file(fs::path(COOKGAME_ASSETS_DIR) / f, dir / f,
+                      fs::copy_options::overwrite_existing);
+    std::ofstream(dir / "chickenpadthai.movie") << kTwoScreens;
+
+    AppRun app("x86", dir.string());
+    openRecipe(app, "chickenpadthai");
     app("click game/playBut");
-    const std::string screen = app("state")["screen"];
+    app("expect screen f1");
     app.events();
     app("move game/replayBut");
+    EXPECT_EQ(app.events(), std::vector<std::string>{})
+        << "pad thai's replay has no roll-over sound";
     app("click game/replayBut");
     const auto heard = app.events();
     EXPECT_EQ(count(heard, "closing"), 1);
     EXPECT_EQ(count(heard, "stopAllSounds"), 0) << "replay leaves the music playing";
     app("expect state menu");
     app("expect hidden shell/fade");
-    app("click shell/steak");
+    app("click shell/chicken");
     app("expect visible shell/fade");
     app("tick");
     app("expect screen title");
-    EXPECT_NE(screen, "title");
     app("expect-no-diag");
+    fs::remove_all(dir);
 }
 
 }  // namespace

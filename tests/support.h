@@ -61,8 +61,10 @@ namespace cg::test {
 
 // The whole app on the built assets, driven by driver commands.
 struct AppRun {
-    explicit AppRun(const std::string& arch = "x86") : services(arch) {
-        stage = makeStage(COOKGAME_ASSETS_DIR, services.services(), &services.log);
+    explicit AppRun(const std::string& arch = "x86",
+                    const std::string& assets = COOKGAME_ASSETS_DIR)
+        : services(arch) {
+        stage = makeStage(assets, services.services(), &services.log);
         stage->startShell();
         runner = std::make_unique<ScriptRunner>(*stage, services.log);
     }
