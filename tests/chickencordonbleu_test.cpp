@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/support.h"
 
@@ -144,6 +145,52 @@ TEST(ChickenCordonBleu, TheFifthPieceWaitsUnarmedUntilItsSourceHandsItOut) {
     app("move game/hitMc");
     app("release game/hitMc");
     app("expect frame game/anim1 6");
+}
+
+// The oil, the milk and the sauce pour in the animation of what they pour into: the item put back
+// home shows nothing while it pours there, and the animation then stands it at home, emptied.
+TEST(ChickenCordonBleu, APouringContainerIsSeenOnceAndThenBackAtHome) {
+    struct Case {
+        const char* screen;
+        std::vector<std::string> due;  // what the player does before the item is armed
+        const char* item;
+        const char* zone;
+        const char* anim;
+        int pouring, poured;
+    };
+    const auto drop = [](const std::string& item) {
+        return std::vector<std::string>{"until armed game/" + item + " within 40",
+                                        "press game/" + item, "move game/hitMc",
+                                        "release game/hitMc"};
+    };
+    std::vector<std::string> sauceSoFar = drop("foodMc1");
+    for (const std::string& step : drop("foodMc2")) sauceSoFar.push_back(step);
+    const Case cases[] = {
+        {"game4", {"click game/onMc"}, "itemMc8", "hitMc", "anim7", 19, 24},
+        {"game5", sauceSoFar, "foodMc3", "hitMc", "anim5", 90, 119},
+        {"game6", drop("foodMc8"), "foodMc9", "hitMc1", "anim9", 30, 70},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        Cordon app;
+        app.enter(c.screen);
+        app("tick 30");
+        for (const std::string& step : c.due) app(step);
+        const std::string item = std::string("game/") + c.item;
+        const std::string anim = std::string("game/") + c.anim;
+        app("until armed " + item + " within 80");
+        const Point home = app.at(c.item);
+        app("press " + item);
+        app(std::string("move game/") + c.zone);
+        app(std::string("release game/") + c.zone);
+        app("expect frame " + item + " 3");
+        app("until frame " + anim + " " + std::to_string(c.pouring) + " within 80");
+        EXPECT_TRUE(app.el(c.item).bounds().empty) << "seen at home while it pours";
+        EXPECT_FALSE(app.el(c.anim).artContains(home.x, home.y));
+        app("until frame " + anim + " " + std::to_string(c.poured) + " within 80");
+        EXPECT_TRUE(app.el(c.anim).artContains(home.x, home.y))
+            << "back at home once it has poured";
+    }
 }
 
 TEST(ChickenCordonBleu, TheDecoratedDishMovesAsideOnTheFinalScreen) {

@@ -281,6 +281,13 @@ def appear(s, shapes, f0, f1, end, x=0, y=0):
     s.draw(shapes, frames=(f0, end), keys=[at(f0, x, y, alpha=0), at(f1, x, y)])
 
 
+def emptied(s, shapes, f0, f1, home, holder):
+    """A container that pours in the animation `s` of an element placed at `holder`, shown
+    emptied at its own stage place `home` from frame f0 to f1. Its drag item shows nothing on
+    its used frame, so that it is not seen at home while it pours."""
+    s.draw(shapes, frames=(f0, f1), keys=[at(f0, home[0] - holder[0], home[1] - holder[1])])
+
+
 def sparkles(s, f0, f1, points):
     for i, (px, py) in enumerate(points):
         a = f0 + (i * 3) % max(1, f1 - f0 - 4)
@@ -468,8 +475,8 @@ def game2(m):
     scr.place(hot_spot(m, 220, 130), "hitMc", x=PLATE2_AT[0], y=PLATE2_AT[1])
     scr.place(drag_item(m, "flour_bowl", flour_bowl(), held(flour_bowl()), flour_bowl(False)), "itemMc4", x=110,
               y=250)
-    scr.place(drag_item(m, "egg", egg_cup([egg(y=-22)]), held(egg(), rot=30), egg_cup([shell_halves(y=-8)])),
-              "itemMc5", x=690, y=200)
+    # The shell cracks over the bowl, so the cup is left empty.
+    scr.place(drag_item(m, "egg", egg_cup([egg(y=-22)]), held(egg(), rot=30), egg_cup()), "itemMc5", x=690, y=200)
     scr.place(drag_item(m, "crumb_bowl", crumb_bowl(), held(crumb_bowl()), crumb_bowl(False)), "itemMc6",
               x=110, y=410)
     arrows = {6: (110, 222, "down"), 7: (690, 140, "down"), 8: (660, 356, "down"), 23: (400, 244, "down"),
@@ -516,6 +523,7 @@ def game3(m):
 
 HOB_AT = (400, 330)
 PAN_IN = (0, -40)
+OIL_AT = (110, 320)
 
 
 def frying_animation(m):
@@ -526,6 +534,7 @@ def frying_animation(m):
     s.draw(pan(s=0.85), keys=[at(1, px, py)])
     s.draw(bottle(OIL, DARK_GREEN, "Oil", s=0.6), frames=(15, 23), keys=pour(15, 23, (px - 70, py - 150), tilt=110,
                                                                                 hold=0.7))
+    emptied(s, bottle(tint(OIL, 0.6), DARK_GREEN, "Oil"), 24, 90, OIL_AT, HOB_AT)
     s.draw(box(0, 50, 10, 100, fill=OIL, r=5), frames=(17, 22),
            keys=[at(17, px - 20, py - 130, sy=0.05), at(19, px - 20, py - 130), at(22, px - 20, py - 40, sy=0.05)])
     s.draw(ellipse(0, 0, 70, 24, fill=alpha(OIL, 0.8)), frames=(17, 90), keys=[at(17, px, py, s=0.2), at(24, px, py)])
@@ -549,8 +558,7 @@ def game4(m):
     scr.place(button(m, "btn_on", "Turn on", 160, 52, RED, size=22), "onMc", x=400, y=474)
     scr.place(hot_spot(m, 200, 90), "hitMc", x=HOB_AT[0] + PAN_IN[0], y=HOB_AT[1] + PAN_IN[1])
     oil = bottle(OIL, DARK_GREEN, "Oil")
-    scr.place(drag_item(m, "oil_bottle", oil, held(oil, rot=-30), bottle(tint(OIL, 0.6), DARK_GREEN, "Oil")),
-              "itemMc8", x=110, y=320)
+    scr.place(drag_item(m, "oil_bottle", oil, held(oil, rot=-30), None), "itemMc8", x=OIL_AT[0], y=OIL_AT[1])
     scr.place(drag_item(m, "plate_chilled", plate_with([breaded_roll(s=0.9)]), breaded_roll(),
                         plate_with([])), "itemMc10", x=690, y=340)
     top = HOB_AT[1] + PAN_IN[1] - 52
@@ -564,6 +572,7 @@ def game4(m):
 
 POT_IN = (0, -60)
 POT_INSIDE = (0, -60 - 52 * 0.8)
+MILK_AT = (690, 232)
 
 
 def time_bar(m):
@@ -599,9 +608,11 @@ def sauce_animation(m):
     s.draw(whisk(s=0.55, rot=-70), frames=(42, 66), keys=stir(42, 66, (ix + 10, iy - 40), 30, 6, 3))
     fill(1, 44, 62, 122)
     # The milk pours in and sizzles.
-    s.draw(carton(name="Milk", s=0.6), frames=(74, 104), keys=pour(74, 104, (ix - 90, iy - 130), tilt=100, hold=0.6))
+    s.draw(carton(name="Milk", s=0.6), frames=(74, 104), keys=pour(74, 104, (ix - 90, iy - 110), tilt=100, hold=0.6))
     s.draw(box(0, 60, 12, 120, fill=MILK, stroke=alpha(OUTLINE, 0.3), width=1, r=6), frames=(80, 98),
-           keys=[at(80, ix - 40, iy - 130, sy=0.05), at(84, ix - 40, iy - 125), at(98, ix - 40, iy - 60, sy=0.05)])
+           keys=[at(80, ix - 40, iy - 110, sy=0.05), at(84, ix - 40, iy - 105, sy=0.85),
+                 at(98, ix - 40, iy - 60, sy=0.05)])
+    emptied(s, carton(colour="#eef2f5", name="Milk"), 105, 220, MILK_AT, HOB_AT)
     fill(2, 84, 108, 140)
     for i in range(3):
         f0 = 88 + i * 10
@@ -640,8 +651,7 @@ def game5(m):
               "foodMc1", x=110, y=196)
     scr.place(m.symbols["flour_bowl"], "foodMc2", x=110, y=335)
     milk = carton(name="Milk")
-    scr.place(drag_item(m, "milk", milk, held(milk, rot=-30), carton(colour="#eef2f5", name="Milk")), "foodMc3",
-              x=690, y=232)
+    scr.place(drag_item(m, "milk", milk, held(milk, rot=-30), None), "foodMc3", x=MILK_AT[0], y=MILK_AT[1])
     scr.place(drag_item(m, "cheese_bowl", cheese_bowl(), held(cheese_bowl()), cheese_bowl(False)), "foodMc4",
               x=690, y=420)
     mustard = jar(MUSTARD, "#8d5b1e", "Mustard")
@@ -659,6 +669,7 @@ def game5(m):
 
 SERVE_AT = (300, 360)
 JUG_AT = (610, 410)
+SAUCEPAN_AT = (700, 190)
 
 
 def slicing_animation(m):
@@ -685,6 +696,7 @@ def jug_animation(m):
     s.draw(box(0, 50, 14, 100, fill=SAUCE, r=7), frames=(8, 52), keys=[at(8, 16, -110, sy=0.05), at(12, 16, -110),
                                                                        at(48, 16, -110), at(52, 16, -20, sy=0.05)])
     appear(s, ellipse(0, 0, 50, 9, fill=SAUCE), 10, 56, 82, 4, -4)
+    emptied(s, saucepan("#e3edf3", s=0.75), 59, 82, SAUCEPAN_AT, JUG_AT)
     s.draw(steam_wisp(), frames=(60, 82), keys=fade_in(60, 70, (10, -20)))
     sparkles(s, 66, 82, [(70, -40)])
     return s
@@ -699,8 +711,8 @@ def game6(m):
     scr.place(hot_spot(m, 140, 80), "hitMc1", x=JUG_AT[0], y=JUG_AT[1])
     scr.place(drag_item(m, "tray_roll", tray([fried_roll(s=0.85)]), fried_roll(), tray()), "foodMc8", x=120, y=196)
     pan_ = saucepan(SAUCE, s=0.75)
-    scr.place(drag_item(m, "sauce_pan", pan_, held(pan_, rot=-30), saucepan("#e3edf3", s=0.75)), "foodMc9",
-              x=700, y=190)
+    scr.place(drag_item(m, "sauce_pan", pan_, held(pan_, rot=-30), None), "foodMc9", x=SAUCEPAN_AT[0],
+              y=SAUCEPAN_AT[1])
     return scr, {27: (120, 142, "down"), 17: (300, 276, "down"), 7: (612, 190, "right"),
                        18: (610, 370, "down")}
 
