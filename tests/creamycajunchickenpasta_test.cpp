@@ -128,6 +128,49 @@ TEST(CreamyCajunChickenPasta, AMissPutsEachItemHomeAndAHitLeavesItWhereItRests) 
     }
 }
 
+TEST(CreamyCajunChickenPasta, ATapPlaysItsAnimationOnceAndCountsNoMore) {
+    struct Case {
+        const char* name;
+        const char* plays;  // the element the tap sets playing, and from which frame
+        int from;
+        int shows;     // the tapped element's own frame afterwards
+        bool toFront;  // the seasonings come forward to pour over the bowl or the pan
+    };
+    const Case cases[] = {
+        {"cajunMix_mc", "cajunMix_mc", 2, 2, true},  {"switchON_btn", "fire_mc", 2, 1, false},
+        {"basil_mc", "basil_mc", 2, 2, true},        {"salt_mc", "salt_mc", 2, 2, true},
+        {"garlic_mc", "garlic_mc", 2, 2, true},      {"pepper_mc", "pepper_mc", 2, 2, true},
+        {"switchOFF_btn", "fire01_mc", 2, 1, false}, {"coriander_btn", "deco_anim", 2, 2, false},
+        {"onion_btn", "deco_anim", 43, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppRun app;
+        const std::string tap = std::string("click game/") + c.name;
+        playUntil(app, tap);
+        app.events();
+
+        app(tap);
+        Ref self = el(app, c.name);
+        Ref played = el(app, c.plays);
+        EXPECT_EQ(played.frame(), c.from);
+        EXPECT_TRUE(played.playing());
+        EXPECT_EQ(self.frame(), c.shows);
+        EXPECT_FALSE(self.get()->receptive());
+        EXPECT_EQ(el(app, "arrow_mc").frame(), 1);
+        EXPECT_EQ(app.events(), std::vector<std::string>{"sound:btn"});
+        if (c.toFront) {
+            EXPECT_EQ(app.runner->recipe()->root().children().back().get(), self.get());
+        }
+
+        app("tick 3");
+        app(tap);
+        EXPECT_EQ(played.frame(), c.from + 3) << "a second tap starts nothing again";
+        EXPECT_TRUE(app.events().empty());
+        app("expect-no-diag");
+    }
+}
+
 TEST(CreamyCajunChickenPasta, NothingCountsBeforeItsTurn) {
     // Each element tried while the walkthrough still waits for it to become receptive.
     struct Case {
