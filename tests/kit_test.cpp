@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "kit/frames.h"
+#include "kit/recipe_game.h"
 #include "tests/support.h"
 
 namespace cg::test {
@@ -205,6 +206,8 @@ TEST(Frame, ReplayClosesTheGameAndTheMenuWorksAgain) {
         fs::copy_file(fs::path(COOKGAME_ASSETS_DIR) / f, dir / f,
                       fs::copy_options::overwrite_existing);
     std::ofstream(dir / "chickenpadthai.movie") << kTwoScreens;
+    // The fixture has none of pad thai's screens: the shared frame alone runs it.
+    registerRecipe("chickenpadthai", [] { return std::make_unique<RecipeGame>("chickenpadthai"); });
 
     AppRun app("x86", dir.string());
     openRecipe(app, "chickenpadthai");
