@@ -174,5 +174,48 @@ TEST(BakedWalkthrough, EverySoundIsHeardAsOftenAsItsStepsPlay) {
     EXPECT_EQ(heard["bg"], 1);
 }
 
+// Wherever a script leaves them between carries, the items of the mixing steps lie at their homes,
+// after misses as after hits, and the dish stays where it went into the oven.
+TEST(BakedPlaces, ItemsRestAtHomeBetweenCarriesAndTheDishInTheOven) {
+    struct Home {
+        const char *screen, *item;
+        double x, y;
+    };
+    const Home homes[] = {{"f5", "itemdrag01_mc", 645, 510},
+                          {"f5", "itemdrag02_mc", 165, 420},
+                          {"f6", "itemdrag001_mc", 160, 420},
+                          {"f6", "itemdrag002_mc", 620, 415},
+                          {"f6", "itemdrag003_mc", 270, 500}};
+    for (const char* script : {"walkthrough", "scenarios/later-steps.script"}) {
+        SCOPED_TRACE(script);
+        AppRun app;
+        std::ifstream in(std::string(COOKGAME_SOURCE_DIR "/recipes/bakedgarlicparmesanchicken/") +
+                         script);
+        ASSERT_TRUE(in);
+        bool dishChecked = false;
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            app(line);
+            const auto state = app.runner->state();
+            if (!state["dragging"].is_null() || !state["screen"].is_string()) continue;
+            const std::string screen = state["screen"];
+            for (const Home& h : homes) {
+                if (screen != h.screen) continue;
+                Element* e = app.runner->resolve(std::string("game/") + h.item);
+                ASSERT_NE(e, nullptr) << h.item;
+                EXPECT_DOUBLE_EQ(e->x(), h.x) << h.item << " after " << line;
+                EXPECT_DOUBLE_EQ(e->y(), h.y) << h.item << " after " << line;
+            }
+            Element* dish = app.runner->resolve("game/plattee_mc");
+            if (screen == "f8" && dish && dish->frame() >= 3) {
+                EXPECT_DOUBLE_EQ(dish->x(), 453) << line;
+                EXPECT_DOUBLE_EQ(dish->y(), 437) << line;
+                dishChecked = true;
+            }
+        }
+        EXPECT_TRUE(dishChecked);
+    }
+}
+
 }  // namespace
 }  // namespace cg::test
