@@ -207,8 +207,9 @@ Element* Stage::pick(double x, double y) const {
 }
 
 bool Stage::handCursor() const {
+    // Armed elements and buttons (elements with click handlers) show the hand.
     for (const Element* e = pick(px_, py_); e; e = e->parent())
-        if (e->armed()) return true;
+        if (e->armed() || (e->game() && e->game()->hasHandlers(PointerKind::Click, e))) return true;
     return false;
 }
 

@@ -57,7 +57,7 @@ class Stage {
     std::function<void(Element* target)> onTarget;
     // The element a press at the point would be given: never null once a game runs.
     Element* pick(double x, double y) const;
-    // True when the pointer is over an armed element (the hand cursor).
+    // True when the pointer is over an armed element or a button (the hand cursor).
     bool handCursor() const;
 
     // App lifecycle notices, delivered to the handlers that a game registered for them.

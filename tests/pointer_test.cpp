@@ -174,8 +174,14 @@ TEST(Handlers, ClickIsPressAndReleaseOnTheSameControlAndRollOverFiresOnEntering)
     f.stage->press(100, 100);
     f.stage->release(700, 50);  // released elsewhere: no click
     f.stage->move(700, 40);
+    EXPECT_FALSE(f.stage->handCursor());
     f.stage->move(100, 100);
     EXPECT_EQ(log, (std::vector<std::string>{"over", "click", "over"}));
+    EXPECT_TRUE(f.stage->handCursor()) << "a button shows the hand";
+    f.stage->move(600, 400);
+    EXPECT_FALSE(f.stage->handCursor());
+    f.el("drag").arm();
+    EXPECT_TRUE(f.stage->handCursor()) << "so does an armed element";
 }
 
 TEST(Handlers, AnEndedGameHearsNothing) {
