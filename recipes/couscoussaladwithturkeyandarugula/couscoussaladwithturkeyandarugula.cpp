@@ -630,9 +630,11 @@ class CouscousSalad : public RecipeGame {
             source.playFrom(*c.used);
         else
             source.show(c.taken);
-        apply(c.hit);
         source.arm(false);
+        // Before the target moves on: a stove frame that arms the next ingredient at once points
+        // the hint at it, and clearing the hint after it would leave that ingredient unmarked.
         arrow(1);
+        apply(c.hit);
     }
 
     void cue(const Cue& c, Element& e) {

@@ -34,7 +34,7 @@ SPICE = "#c8642c"
 
 F1 = dict(item1=(300, 390), place1=(150, 390), item2=(670, 390), place2=(490, 390))
 F2 = dict(stove=(380, 400), zone=(380, 380), knob=(380, 530), bowl=(680, 520),
-          items=[(95, 180), (95, 290), (95, 400), (95, 510), (680, 180), (680, 290), (680, 400)])
+          items=[(95, 200), (95, 305), (95, 410), (95, 515), (680, 200), (680, 305), (680, 410)])
 F3 = dict(stove=(280, 430), zone=(280, 430), knob=(280, 552), board=(545, 430), knife=(715, 300),
           items=[(75, 230), (75, 350), (75, 470)])
 F4 = dict(bowl=(400, 400), items=[(105, 220), (105, 360), (105, 500), (695, 260), (695, 440)])
@@ -165,9 +165,9 @@ def empty_spot(w=80):
 
 
 @picture
-def stove_pan(lit=False, inside=None, contents=()):
+def stove_pan(lit=False, inside=None, contents=(), w=360):
     """The stove with the pan on its left burner moved to the middle, centred on the pan."""
-    return [stove(360, lit=(0, 1) if lit else (), knobs=0, x=0, y=20), pan(inside=inside, y=-14, s=0.8),
+    return [stove(w, lit=(0, 1) if lit else (), knobs=0, x=0, y=20), pan(inside=inside, y=-14, s=0.8),
             list(contents)]
 
 
@@ -401,10 +401,10 @@ def f3(m):
         extra = [turkey_slice(s=0.6, y=-18)] if n >= 2 else []
         if n >= 3:
             extra.append(flecks(SPICE, 12, 90, 20, 3, y=-16))
-        return stove_pan(lit, inside, extra)
+        return stove_pan(lit, inside, extra, w=280)
 
     pics = {1: held(0, False), 2: held(0), 3: held(1), 4: None, 5: held(2), 6: None, 7: held(3), 8: held(3, False),
-            9: stove_pan(False)}
+            9: stove_pan(False, w=280)}
     anims = {4: ("anim4_mc", nested(m, "fry4", 46, held(1), ingredient("turkey", s=0.8), stir_from=20)),
              6: ("anim6_mc", nested(m, "fry6", 52, held(2), ingredient("spices", s=0.7), stir_from=26))}
     stove_screen(m, scr, "stoveMC1_mc_sym", F3["stove"], F3["knob"], "hiton1_mc", "hitoff1_mc", 9, pics, anims,
