@@ -142,8 +142,13 @@ def cabinet():
 @picture
 def shelf():
     return [rect(690, 226, 110, 10, fill=shade(WOOD, 0.3), stroke=OUTLINE, width=2),
-            rect(690, 314, 110, 10, fill=shade(WOOD, 0.3), stroke=OUTLINE, width=2),
-            rect(10, 330, 400, 10, fill=shade(WOOD, 0.3), stroke=OUTLINE, width=2)]
+            rect(690, 314, 110, 10, fill=shade(WOOD, 0.3), stroke=OUTLINE, width=2)]
+
+
+@picture
+def jar_shelf():
+    """The shelf of the sauce's last three jars."""
+    return [rect(10, 330, 400, 10, fill=shade(WOOD, 0.3), stroke=OUTLINE, width=2)]
 
 
 @picture
@@ -372,6 +377,8 @@ def pours(m, prefix, holder, kinds, lasts, bowl_picture, mixer_frames):
 def mixing_screen(m, label_, kinds, poured, places, zones, lasts, bowl_picture, carried_bowl):
     scr = m.screen(label_)
     scr.draw(kitchen_top(), cabinet(), shelf())
+    if len(kinds) > 6:
+        scr.draw(jar_shelf())
     bowl_ = pours(m, label_, "potMC_" + label_, poured, lasts, bowl_picture, 80)
     scr.place(bowl_, "potMC_mc", x=BOWL_AT[0], y=BOWL_AT[1])
     for i, (name, colour, lid, kind) in enumerate(kinds):
