@@ -38,8 +38,8 @@ class MacaroniSalad;
 using Special = void (MacaroniSalad::*)();
 using Field = int MacaroniSalad::*;
 
-// Where a handler pair is registered: for the whole game, on one element, or not at all.
-enum class Handlers { Screen, OnElement, None };
+// Where a screen's handler pair is registered: for the whole game, or on one element.
+enum class Handlers { Screen, OnElement };
 
 struct Entry {
     const char* label;
@@ -51,7 +51,8 @@ struct Entry {
     const char* owner = nullptr;  // the element that holds the handlers (Handlers::OnElement)
 };
 
-// What a drag item becomes on a hit: hidden at home, or left showing where it is.
+// What a drag item becomes on a hit: hidden at home, showing its used frame at home, or left
+// playing its pour where it was dropped.
 enum class Used { Hidden, Shown, Pours };
 constexpr bool kLast = true;  // the screen's last step ends its handlers
 
@@ -145,7 +146,6 @@ class MacaroniSalad : public RecipeGame {
     MacaroniSalad() : RecipeGame("classicmacaronisalad") {}
 
     // Steps particular to one screen, named in the tables.
-    void lightStove();
     void cookingDone() { el("stoveMc").playFrom(110); }
     void switchReady() { el("onMc").receptive(); }
     void nextCall();
@@ -484,9 +484,9 @@ void MacaroniSalad::declareUses() {
     for (const BowlPress& p : kBowlPresses) g.uses("animMc8", p.from, "game6");
     g.uses("bowlMc", 0, "game6");
     g.uses("onMc", 0, "game1");
+    g.uses("stoveMc/onMc", 2, "game1");
     g.uses("stoveMc/onMc", 3, "game1");
     g.uses("stoveMc", 110, "game1");
-    g.uses("panMc", 0, "game1");
     for (const StopCue& c : kStopCues) {
         if (c.arms) g.uses(c.arms, 0, c.screen);
         hint(c.arrow, c.inst);
