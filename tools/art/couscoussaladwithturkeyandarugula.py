@@ -26,7 +26,6 @@ CARROT = "#f08a24"
 PINK = "#f4a7c0"
 GRAY = "#b7bec6"
 OIL = "#e9c94a"
-BROTH = "#d9b26a"
 SPICE = "#c8642c"
 
 # ---------------------------------------------------------------------------------------------
@@ -88,11 +87,6 @@ ARROWS = {
 
 # ---------------------------------------------------------------------------------------------
 # Pictures
-
-
-@picture
-def shadow(w=120):
-    return [ellipse(0, 0, w / 2, w * 0.1, fill=alpha(BLACK, 0.14))]
 
 
 @picture
@@ -233,7 +227,7 @@ def source(m, sym, shapes):
 def panel(m, screen):
     texts = INSTRUCTIONS[screen]
     s = m.symbol("inst_" + screen, frames=INST_FRAMES)
-    s.draw(panel_face(460, 76))
+    s.draw(panel_face(460, 76), frames=(2, INST_FRAMES))
     for f in range(2, INST_FRAMES + 1):
         s.draw(label(texts.get(f, "Follow the arrow"), 30, 0, 360, 66, 21, True, INK), frames=f)
     return s
