@@ -140,10 +140,20 @@ struct Entry {
     std::vector<const char*> empty;  // shown at frame 3: set out later
     int potFrame;                    // the bowl's or cooker's place; 0 for none
     bool releases;
+    std::vector<const char*> whole;  // a press anywhere inside is a press on the element
 };
 
 const Entry kEntries[] = {
-    {"f1", 1, 0, false, {415, 375}, "", {"i1_mc", "i2_mc", "i3_mc", "i4_mc", "i5_mc"}, 18, true},
+    {"f1",
+     1,
+     0,
+     false,
+     {415, 375},
+     "",
+     {"i1_mc", "i2_mc", "i3_mc", "i4_mc", "i5_mc"},
+     18,
+     true,
+     {"glass_mc", "potMC_mc"}},
     {"f2",
      2,
      2,
@@ -152,10 +162,11 @@ const Entry kEntries[] = {
      "glass_mc",
      {"i1_mc", "i2_mc", "i3_mc", "i4_mc", "i5_mc", "i6_mc", "i7_mc", "i8_mc", "i9_mc"},
      22,
-     true},
-    {"f3", 35, 29, true, {540, 460}, "potmc_mc", {}, 0, false},
-    {"f4", 37, 31, true, {260, 300}, "", {}, 0, true},
-    {"f5", 43, 36, true, {260, 300}, "s2_mc", {}, 0, true},
+     true,
+     {"glass_mc", "potMC_mc"}},
+    {"f3", 35, 29, true, {540, 460}, "potmc_mc", {}, 0, false, {"plate_mc"}},
+    {"f4", 37, 31, true, {260, 300}, "", {}, 0, true, {}},
+    {"f5", 43, 36, true, {260, 300}, "s2_mc", {}, 0, true, {"mainpan_mc"}},
 };
 
 // Animation callbacks: where the element rests it stops, and the next element becomes available
@@ -387,7 +398,10 @@ class BarbecueMeatballs : public RecipeGame {
             el("maskanim").playFrom(kPanelOpens);
         else
             el("maskanim").show(13);
-        el(kZone).moveTo(e.zone.x, e.zone.y);
+        // The hint and the zone lie over what they point at; a press goes through them.
+        el("arrowMc").receptive(false);
+        el(kZone).moveTo(e.zone.x, e.zone.y).receptive(false);
+        for (const char* n : e.whole) el(n).innerTransparent();
         for (const char* n : e.empty) el(n).show(3);
         if (e.potFrame) el("potMC_mc").show(e.potFrame);
         el(e.arms).arm();
