@@ -398,7 +398,6 @@ void servingStove(Cues& c, const char* s, const char* plate, const char* sources
               .arrow = 29,
               .inst = 29,
               .arms = {kZone},
-              .reveals = {kZone},
               .zone = kServes})
         .stops(plate, 1)
         .anim(plate, 2, food)
