@@ -1,6 +1,6 @@
 // Couscous salad with turkey and arugula on its real movie, each test entering the screen it needs:
-// a missed carry on every screen and the carry after it, the stove knobs that act once, and the
-// knife that must be there when the board is tapped before it has shown it.
+// a missed carry on every screen and the carry after it, the stove knobs that act once, the knife
+// that must be there when the board is tapped before it has shown it, and the oil used twice.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -121,6 +121,30 @@ TEST(CouscousSalad, TheKnifeIsThereWhenTheBoardIsTappedBeforeItShowsIt) {
     app("expect frame game/knife_mc 1");
     app.carry("knife_mc");
     app("expect frame game/woodMC_mc 6");
+    app("expect-no-diag");
+}
+
+TEST(CouscousSalad, TheOliveOilGoesInTwiceAndWaitsInBetween) {
+    Couscous app;
+    app.enter("f5");
+    app.game().find("potMC_mc").show(13);
+    app("expect armed game/item47_mc");
+    app.carry("item47_mc");
+    app("expect frame game/potMC_mc 14");
+    app("expect frame game/item47_mc 2");
+    app("until armed game/item46_mc within 110");
+    app("expect frame game/item47_mc 1");
+    app("press game/item47_mc");
+    EXPECT_TRUE(app("state")["dragging"].is_null()) << "the oil is not due before the parsley";
+    app("expect frame game/item47_mc 1");
+    app("release game/item47_mc");
+    app.carry("item46_mc");
+    app("expect frame game/potMC_mc 16");
+    app("until armed game/item47_mc within 70");
+    app.carry("item47_mc");
+    app("expect frame game/potMC_mc 18");
+    app("until armed game/hitMC1_mc within 140");
+    app("expect frame game/plateMC_mc 3");
     app("expect-no-diag");
 }
 
