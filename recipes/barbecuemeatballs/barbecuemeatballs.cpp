@@ -51,17 +51,21 @@ struct Carry {
     bool ends = false;      // the hit ends the screen's handlers
 };
 
-Carry jar(const char* screen, const char* item, Point zone, Point home, int missArrow, Place place,
-          int drawerFrom) {
+// A jar out of the cabinet: once set out, the cabinet shuts and hands out the next one.
+Carry fromCabinet(const char* screen, const char* item, Point zone, Point home, int missArrow,
+                  Place place, int drawerFrom) {
     return {screen, item, zone, home, 1, missArrow, place, "", 0, 0, drawerFrom};
 }
-Carry lastJar(const char* screen, const char* item, Point zone, Point home, int missArrow,
-              Place place, int inst, int arrow, const char* arms) {
+// Something set out at its place that arms the next drag item at once.
+Carry setOut(const char* screen, const char* item, Point zone, Point home, int missArrow,
+             Place place, int inst, int arrow, const char* arms) {
     return {screen, item, zone, home, 1, missArrow, place, "", 0, 0, 0, inst, arrow, arms};
 }
+// An ingredient poured into the bowl or cooker by its pour animation.
 Carry ingredient(const char* screen, const char* item, Point home, int pourFrame, int missArrow) {
     return {screen, item, kKeep, home, 10, missArrow, {}, "potMC_mc", pourFrame, 3};
 }
+// An item whose drop plays on the target's animation.
 Carry onto(const char* screen, const char* item, Point zone, Point home, int pressArrow,
            int missArrow, const char* target, int frame, bool ends = false) {
     return {screen, item, zone, home, pressArrow, missArrow, {},  target,
@@ -87,13 +91,13 @@ const std::vector<Carry> kCarries = {
     ingredient("f1", "i3_mc", {65, 460}, 6, 13),
     ingredient("f1", "i4_mc", {600, 525}, 8, 14),
     ingredient("f1", "i5_mc", {610, 410}, 10, 15),
-    jar("f1", "i01_mc", {185, 445}, kJarHome[0], 4, jarPlace("i1_mc"), 80),
-    lastJar("f1", "i02_mc", {755, 445}, kJarHome[1], 7, jarPlace("i2_mc"), 9, 9, "potMC01_mc"),
-    jar("f1", "i03_mc", {45, 435}, kJarHome[2], 5, jarPlace("i3_mc"), 110),
-    lastJar("f1", "i04_mc", {620, 490}, kJarHome[3], 6, jarPlace("i4_mc"), 8, 7, "i02_mc"),
-    jar("f1", "i05_mc", {635, 375}, kJarHome[4], 3, jarPlace("i5_mc"), 50),
-    jar("f1", "i06_mc", {225, 490}, kJarHome[5], 2, {"i6_mc", 6, 1, 5}, 20),
-    lastJar("f1", "potMC01_mc", kBowl, kPotHome, 9, {"potMC_mc", 19, 1, 18}, 10, 11, "i1_mc"),
+    fromCabinet("f1", "i01_mc", {185, 445}, kJarHome[0], 4, jarPlace("i1_mc"), 80),
+    setOut("f1", "i02_mc", {755, 445}, kJarHome[1], 7, jarPlace("i2_mc"), 9, 9, "potMC01_mc"),
+    fromCabinet("f1", "i03_mc", {45, 435}, kJarHome[2], 5, jarPlace("i3_mc"), 110),
+    setOut("f1", "i04_mc", {620, 490}, kJarHome[3], 6, jarPlace("i4_mc"), 8, 7, "i02_mc"),
+    fromCabinet("f1", "i05_mc", {635, 375}, kJarHome[4], 3, jarPlace("i5_mc"), 50),
+    fromCabinet("f1", "i06_mc", {225, 490}, kJarHome[5], 2, {"i6_mc", 6, 1, 5}, 20),
+    setOut("f1", "potMC01_mc", kBowl, kPotHome, 9, {"potMC_mc", 19, 1, 18}, 10, 11, "i1_mc"),
 
     onto("f2", "s1_mc", kKeep, kMixerHome, 10, 8, "potMC_mc", 20, true),
     ingredient("f2", "i1_mc", {75, 390}, 2, 20),
@@ -105,16 +109,16 @@ const std::vector<Carry> kCarries = {
     ingredient("f2", "i7_mc", {600, 500}, 14, 26),
     ingredient("f2", "i8_mc", {750, 500}, 16, 27),
     ingredient("f2", "i9_mc", {675, 560}, 18, 28),
-    jar("f2", "i01_mc", {50, 345}, kJarHome[0], 4, jarPlace("i1_mc"), 80),
-    lastJar("f2", "i02_mc", {210, 370}, kJarHome[1], 7, jarPlace("i2_mc"), 23, 17, "i07_mc"),
-    jar("f2", "i03_mc", {50, 435}, kJarHome[2], 5, jarPlace("i3_mc"), 110),
-    lastJar("f2", "i04_mc", {210, 470}, kJarHome[3], 6, jarPlace("i4_mc"), 22, 7, "i02_mc"),
-    jar("f2", "i05_mc", {625, 365}, kJarHome[4], 3, jarPlace("i5_mc"), 50),
-    jar("f2", "i06_mc", {760, 360}, kJarHome[5], 2, jarPlace("i6_mc"), 20),
-    lastJar("f2", "i07_mc", {600, 465}, kJarHome[6], 17, jarPlace("i7_mc"), 24, 18, "i08_mc"),
-    lastJar("f2", "i08_mc", {770, 460}, kJarHome[7], 18, jarPlace("i8_mc"), 25, 19, "i09_mc"),
-    lastJar("f2", "i09_mc", {700, 500}, kJarHome[8], 19, jarPlace("i9_mc"), 9, 9, "potMC01_mc"),
-    lastJar("f2", "potMC01_mc", kBowl, kPotHome, 9, {"potMC_mc", 23, 1, 22}, 26, 20, "i1_mc"),
+    fromCabinet("f2", "i01_mc", {50, 345}, kJarHome[0], 4, jarPlace("i1_mc"), 80),
+    setOut("f2", "i02_mc", {210, 370}, kJarHome[1], 7, jarPlace("i2_mc"), 23, 17, "i07_mc"),
+    fromCabinet("f2", "i03_mc", {50, 435}, kJarHome[2], 5, jarPlace("i3_mc"), 110),
+    setOut("f2", "i04_mc", {210, 470}, kJarHome[3], 6, jarPlace("i4_mc"), 22, 7, "i02_mc"),
+    fromCabinet("f2", "i05_mc", {625, 365}, kJarHome[4], 3, jarPlace("i5_mc"), 50),
+    fromCabinet("f2", "i06_mc", {760, 360}, kJarHome[5], 2, jarPlace("i6_mc"), 20),
+    setOut("f2", "i07_mc", {600, 465}, kJarHome[6], 17, jarPlace("i7_mc"), 24, 18, "i08_mc"),
+    setOut("f2", "i08_mc", {770, 460}, kJarHome[7], 18, jarPlace("i8_mc"), 25, 19, "i09_mc"),
+    setOut("f2", "i09_mc", {700, 500}, kJarHome[8], 19, jarPlace("i9_mc"), 9, 9, "potMC01_mc"),
+    setOut("f2", "potMC01_mc", kBowl, kPotHome, 9, {"potMC_mc", 23, 1, 22}, 26, 20, "i1_mc"),
 
     onto("f4", "pannmc_mc", kKeep, {555, 260}, 35, 32, "stv_mc", 2),
     onto("f4", "oilmc_mc", kKeep, {720, 465}, 35, 33, "stv_mc", 3),
