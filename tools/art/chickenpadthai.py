@@ -156,6 +156,7 @@ def hob(lit=False):
     return [box(0, 70, 320, 250, fill="#e9edf0", stroke=OUTLINE, width=3, r=16),
             box(0, 30, 290, 150, fill="#2d3136", r=10),
             ellipse(0, 30, 110, 45, fill="#4a4f55", stroke="#15181b", width=3),
+            ellipse(0, 34, 128, 54, stroke=ORANGE, width=7) if lit else [],
             knob(lit, x=KNOB_AT[0] - PAN_AT[0], y=KNOB_AT[1] - PAN_AT[1]),
             label("ON / OFF", 0, KNOB_AT[1] - PAN_AT[1] - 38, 120, 18, 13, True, INK)]
 
