@@ -179,7 +179,7 @@ WATER_LINE = STOVE_AT[1] + POT_IN[1] - 52 - POUR_AT[1]
 
 
 def knob_animation(m):
-    """The stove's knob, with the flame of the left burner: 1 off, 2 on, 3..35 turning off."""
+    """The stove's knob and its lamp: 1 off, 2 on, 3..35 turning off while the pot steams."""
     s = m.symbol("stove_knob", frames=35, stops=(1, 2, 35))
     lamp = [circle(0, 0, 11, fill="#ff5a3c", stroke=OUTLINE, width=2), circle(-3, -3, 4, fill=alpha(WHITE, 0.7))]
     # The knob and its lamp are pressed as one control.
@@ -214,8 +214,8 @@ def stove_animation(m):
     s.draw(pot("#c0392b"), frames=(3, 126), keys=slide(3, 12, (px - 320, py), (px, py), "out"))
     ix, iy = px, py - 52
     s.draw(water_jug(), frames=(20, 50), keys=pour(20, 50, (ix + 110, iy - 110), tilt=-70, hold=0.6))
-    s.draw(box(0, 40, 12, 80, fill=WATER, r=6), frames=(26, 44), keys=[at(26, ix + 60, iy - 110, sy=0.05),
-                                                                      at(30, ix + 60, iy - 100), at(44, ix + 60, iy - 60, sy=0.05)])
+    stream = [at(26, ix + 60, iy - 110, sy=0.05), at(30, ix + 60, iy - 100), at(44, ix + 60, iy - 60, sy=0.05)]
+    s.draw(box(0, 40, 12, 80, fill=WATER, r=6), frames=(26, 44), keys=stream)
     appear(s, ellipse(0, 0, 86, 10, fill=WATER), 28, 44, 126, ix, iy)
     for i in range(4):
         f0 = 50 + i * 10
@@ -369,7 +369,8 @@ def game4(m):
     scr.draw(kitchen(wall=WALL_COLOUR))
     scr.place(stirring(m), "animMc4", x=400, y=380)
     scr.place(hot_spot(m, 240, 120), "hitMc", x=400, y=350)
-    scr.place(frames_of(m, "wooden_spoon", [solid(spoon(s=0.8)), solid(spoon(s=0.8, rot=-30)), None]), "spoonMc", x=130, y=470)
+    scr.place(frames_of(m, "wooden_spoon", [solid(spoon(s=0.8)), solid(spoon(s=0.8, rot=-30)), None]), "spoonMc",
+              x=130, y=470)
     return scr, {8: (130, 420, "down"), 25: (400, 276, "down")}
 
 
