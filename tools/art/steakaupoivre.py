@@ -10,7 +10,7 @@ zones; the pieces taken from a plate wait parked off the stage until they are pi
 from movielib import *
 
 KEY = "steakaupoivre"
-EFFECTS = ["clicksnd", "btn2", "mix", "oil", "mixing", "mixer"]
+EFFECTS = ["clicksnd", "btn2", "mix", "oil", "mixer"]
 WALL_COLOUR = "#efe2d2"
 
 PEPPER = "#2f2622"
