@@ -17,6 +17,7 @@ WALL_COLOUR = "#f7dcc8"
 TOP = 300  # where the wall meets the worktop
 PARKED = 1000
 ZONE = (130, 120)
+SPOUT = (-45, 5)  # the mouth of a jar or bottle tipped over to pour
 BOWL_AT = (410, 420)
 MEAT_RAW = "#d46a6a"
 MIXTURE = "#c0705a"
@@ -360,9 +361,9 @@ def pours(m, prefix, holder, kinds, lasts, bowl_picture, mixer_frames):
         s.draw(bowl_picture(colours[:k]), frames=2 * k + 1)
     for k, (name, colour, lid, kind) in enumerate(kinds):
         sym = "%s_pour%d" % (prefix, 2 * k + 2)
-        anim = pour_animation(m, sym, ingredient(name, colour, lid, kind, s=0.9), (10, -30), (80, 110), colour,
-                              under=bowl_picture(colours[:k], x=80, y=110), frames=lasts[k], plays=True)
-        s.place(anim, "pour%d_mc" % (2 * k + 2), frames=2 * k + 2, x=-80, y=-110)
+        anim = pour_animation(m, sym, ingredient(name, colour, lid, kind, s=0.9), SPOUT, (0, 110), colour,
+                              under=bowl_picture(colours[:k], x=-20, y=120), frames=lasts[k], plays=True)
+        s.place(anim, "pour%d_mc" % (2 * k + 2), frames=2 * k + 2, x=20, y=-120)
     mix_frame = 2 * n + 2
     stir = stir_animation(m, prefix + "_mixing", hand_mixer(s=0.8), under=bowl_picture(colours),
                           contents=blob(60, 10, MIXTURE if prefix == "meat" else SAUCE, outline=False, y=-30),
@@ -467,18 +468,18 @@ def f4(m):
     stove_.draw(knob(True, x=70, y=20, s=1.6), frames=(2, 10))
     stove_.draw(knob(True, x=70, y=20, s=1.6), frames=11)
     stove_.draw(knob(False, x=70, y=20, s=1.6), frames=(12, 20))
-    stove_.draw(label("ON", 120, 20, 40, 24, 16, True, GREEN), frames=(2, 11))
-    stove_.draw(label("OFF", 124, 20, 44, 24, 16, True, RED), frames=(1, 1))
-    stove_.draw(label("OFF", 124, 20, 44, 24, 16, True, RED), frames=(12, 20))
+    stove_.draw(label("ON", 10, 20, 40, 24, 16, True, GREEN), frames=(2, 11))
+    stove_.draw(label("OFF", 10, 20, 44, 24, 16, True, RED), frames=(1, 1))
+    stove_.draw(label("OFF", 10, 20, 44, 24, 16, True, RED), frames=(12, 20))
     stove_.place(hot_spot(m, 70, 70), "on_mc", frames=(1, 10), x=70, y=20)
     stove_.place(hot_spot(m, 70, 70), "off_mc", frames=(11, 20), x=70, y=20)
     scr.place(stove_, "stove_mc", x=260, y=480)
 
     stv = m.symbol("burner", frames=20, stops=(1, 2, 3, 4, 5, 6, 7, 20))
     stv.draw(frying_pan(), frames=2)
-    oil = pour_animation(m, "oil_pour", oil_bottle(), (10, -40), (80, 90), GOLD,
-                         under=frying_pan(x=80, y=100), frames=34, plays=True)
-    stv.place(oil, "oil_mc", frames=3, x=-80, y=-100)
+    oil = pour_animation(m, "oil_pour", oil_bottle(), SPOUT, (0, 110), GOLD,
+                         under=frying_pan(x=10, y=110), frames=34, plays=True)
+    stv.place(oil, "oil_mc", frames=3, x=-10, y=-110)
     stv.draw(frying_pan(inside=GOLD), frames=4)
     balls = m.symbol("balls_in", frames=31, stops=(31,), plays=True)
     balls.draw(frying_pan(inside=GOLD))
@@ -507,9 +508,9 @@ def f5(m):
     dish_at = (310, 100)
     main.draw(frying_pan(inside=GOLD, balls=6, cooked=True), frames=(1, 3))
     main.draw(serving_dish(False, x=dish_at[0], y=dish_at[1] + 40, s=0.9), frames=(1, 7), keys=[key(1, alpha=0.35)])
-    skillet = pour_animation(m, "sauce_pour", sauce_bottle(), (10, -40), (80, 90), SAUCE,
-                             under=frying_pan(inside=GOLD, balls=6, cooked=True, x=80, y=100), frames=45, plays=True)
-    main.place(skillet, "skillet_mc", frames=2, x=-80, y=-100)
+    skillet = pour_animation(m, "sauce_pour", sauce_bottle(), SPOUT, (0, 110), SAUCE,
+                             under=frying_pan(inside=GOLD, balls=6, cooked=True, x=10, y=110), frames=45, plays=True)
+    main.place(skillet, "skillet_mc", frames=2, x=-10, y=-110)
     lead = m.symbol("simmer_lead", frames=10, stops=(10,), plays=True)
     lead.draw(frying_pan(inside=SAUCE, balls=6, cooked=True))
     lead.draw(label("Bubble!", 0, -80, 120, 30, 22, True, RED), keys=pop_in(1, 10, (0, -80)))
