@@ -3,6 +3,7 @@
 // step before, and each screen's last animation sends the game on from its own script. An item
 // that misses its drop zone flies back to where it stood on entering its screen.
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -172,6 +173,7 @@ class MacaroniSalad : public RecipeGame {
 
     void pressSwitch(Element* target);
     void switchOff();
+    const Spoonful* due() const;
     void pressSpoon();
     void releaseSpoon();
     void pressBowl();
@@ -397,29 +399,35 @@ void MacaroniSalad::switchOff() {
     arrow(kNoArrow);
 }
 
+// The spoonful that is due, or null while one is being served.
+const Spoonful* MacaroniSalad::due() const {
+    if (spCount < 0 || spCount >= static_cast<int>(std::size(kSpoonfuls))) return nullptr;
+    return &kSpoonfuls[spCount];
+}
+
 void MacaroniSalad::pressSpoon() {
     Ref spoon = el("spMc");
-    if (!spoon.armed() || spCount < 0 || spCount > 3) return;
-    pickUp(spoon, kSpoonfuls[spCount].carryArrow);
+    const Spoonful* s = due();
+    if (spoon.armed() && s) pickUp(spoon, s->carryArrow);
 }
 
 // The spoon is judged against the drop zone of the spoonful that is due, and no other.
 void MacaroniSalad::releaseSpoon() {
     Ref spoon = el("spMc");
-    if (!spoon.armed() || !carried(spoon) || spCount < 0 || spCount > 3) return;
-    const Spoonful& s = kSpoonfuls[spCount];
+    const Spoonful* s = due();
+    if (!spoon.armed() || !carried(spoon) || !s) return;
     stopDrag();
-    if (!hit(spoon, el(s.zone))) {
+    if (!hit(spoon, el(s->zone))) {
         spoon.show(kResting);
         arrow(kSpoonArrow);
         sendHome(spoon);
         return;
     }
-    const bool lastSpoonful = spCount == 3;
+    const bool lastSpoonful = s == std::end(kSpoonfuls) - 1;
     spCount = kServing;
     spoon.arm(false).receptive(false);
     spoon.show(kUsed);
-    el(s.animation).playFrom(2);
+    el(s->animation).playFrom(2);
     putHome(spoon);
     if (lastSpoonful) endHandlers("game3");
     arrow(kNoArrow);
