@@ -207,9 +207,10 @@ TEST(Frame, ReplayClosesTheGameAndTheMenuWorksAgain) {
                       fs::copy_options::overwrite_existing);
     std::ofstream(dir / "chickenpadthai.movie") << kTwoScreens;
     // The fixture has none of pad thai's screens: the shared frame alone runs it.
-    registerRecipe("chickenpadthai", [] { return std::make_unique<RecipeGame>("chickenpadthai"); });
-
-    AppRun app("x86", dir.string());
+    AppRun app("x86", dir.string(), [](const std::string& key) -> std::unique_ptr<Controller> {
+        if (key == "chickenpadthai") return std::make_unique<RecipeGame>(key);
+        return appControllers()(key);
+    });
     openRecipe(app, "chickenpadthai");
     app("click game/playBut");
     app("expect screen f1");

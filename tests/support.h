@@ -62,9 +62,10 @@ namespace cg::test {
 // The whole app on the built assets, driven by driver commands.
 struct AppRun {
     explicit AppRun(const std::string& arch = "x86",
-                    const std::string& assets = COOKGAME_ASSETS_DIR)
+                    const std::string& assets = COOKGAME_ASSETS_DIR,
+                    ControllerFactory controllers = appControllers())
         : services(arch) {
-        stage = makeStage(assets, services.services(), &services.log);
+        stage = makeStage(assets, services.services(), &services.log, std::move(controllers));
         stage->startShell();
         runner = std::make_unique<ScriptRunner>(*stage, services.log);
     }

@@ -14,10 +14,11 @@ ControllerFactory appControllers() {
     };
 }
 
-std::unique_ptr<Stage> makeStage(const std::string& assetsDir, Services services, EventLog* log) {
+std::unique_ptr<Stage> makeStage(const std::string& assetsDir, Services services, EventLog* log,
+                                 ControllerFactory controllers) {
     std::string error;
     services.settings = loadSettings(assetsDir + "/settings.json", error);
-    auto stage = std::make_unique<Stage>(assetsDir, services, appControllers(), log);
+    auto stage = std::make_unique<Stage>(assetsDir, services, std::move(controllers), log);
     if (!error.empty()) stage->diag(error);
     return stage;
 }

@@ -25,7 +25,9 @@ ControllerFactory appControllers();
 
 // A stage over `services` whose settings come from the assets folder's settings.json; a missing
 // or malformed settings file is reported as a diagnostic.
-std::unique_ptr<Stage> makeStage(const std::string& assetsDir, Services services, EventLog* log);
+// `controllers` defaults to the app's own.
+std::unique_ptr<Stage> makeStage(const std::string& assetsDir, Services services, EventLog* log,
+                                 ControllerFactory controllers = appControllers());
 
 // `<folder of the executable>/../assets`.
 std::string defaultAssetsDir(const char* argv0);
