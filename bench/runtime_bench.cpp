@@ -47,13 +47,17 @@ void RenderMenu(benchmark::State& state) {
 }
 BENCHMARK(RenderMenu)->Arg(0)->Arg(1)->ArgNames({"cached"})->Unit(benchmark::kMillisecond);
 
-void LoadMovie(benchmark::State& state) {
+void LoadMovie(benchmark::State& state, const std::string& key) {
     for (auto _ : state) {
         std::string error;
-        auto movie = cg::loadMovieFile(kAssets + "/creamycajunchickenpasta.movie", error);
+        auto movie = cg::loadMovieFile(kAssets + "/" + key + ".movie", error);
         benchmark::DoNotOptimize(movie);
     }
 }
-BENCHMARK(LoadMovie)->Unit(benchmark::kMillisecond);
+// The largest movies: the pad thai's (about 900 KB) and the creamy pasta's (about 600 KB).
+BENCHMARK_CAPTURE(LoadMovie, chickenpadthai, std::string("chickenpadthai"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadMovie, creamycajunchickenpasta, std::string("creamycajunchickenpasta"))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

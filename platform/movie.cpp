@@ -197,6 +197,31 @@ const Symbol* Movie::symbol(const std::string& name) const {
 
 namespace {
 
+// Where a value stands in the document, as a chain of keys and indices back to the top. Spelled
+// out as a dotted JSON path (`symbols.main.children[3]`) only when a fault is reported, so that
+// reading a good document builds no strings for it. A Place refers to its parent, which must
+// outlive it: callers keep both on their stack.
+class Place {
+  public:
+    Place(const char* key) : key_(key) {}
+    Place(const std::string& key) : key_(key) {}
+    Place(const Place& parent, std::string_view key) : parent_(&parent), key_(key) {}
+    Place(const Place& parent, size_t index) : parent_(&parent), index_(index), isIndex_(true) {}
+
+    std::string str() const {
+        std::string out = parent_ ? parent_->str() : std::string();
+        if (isIndex_) return out + "[" + std::to_string(index_) + "]";
+        if (!out.empty() && !key_.empty()) out += ".";
+        return out + std::string(key_);
+    }
+
+  private:
+    const Place* parent_ = nullptr;
+    std::string_view key_;
+    size_t index_ = 0;
+    bool isIndex_ = false;
+};
+
 // A fault in the document: where (a dotted JSON path) and what. Thrown only inside the parser and
 // turned into the error message at its edge.
 struct Fault {
@@ -204,33 +229,32 @@ struct Fault {
     std::string what;
 };
 
-[[noreturn]] void fail(std::string place, std::string what) {
-    throw Fault{std::move(place), std::move(what)};
+[[noreturn]] void fail(const Place& place, std::string what) {
+    throw Fault{place.str(), std::move(what)};
 }
 
-std::string at(const std::string& place, const std::string& key) {
-    return place.empty() ? key : place + "." + key;
+Place at(const Place& place, std::string_view key) {
+    return Place(place, key);
 }
 
-std::string at(const std::string& place, size_t index) {
-    return place + "[" + std::to_string(index) + "]";
+Place at(const Place& place, size_t index) {
+    return Place(place, index);
 }
 
 std::string got(const json& j) {
     return std::string(", got ") + j.type_name();
 }
 
-void expectObject(const json& j, const std::string& place) {
+void expectObject(const json& j, const Place& place) {
     if (!j.is_object()) fail(place, "expected an object" + got(j));
 }
 
-void expectArray(const json& j, const std::string& place) {
+void expectArray(const json& j, const Place& place) {
     if (!j.is_array()) fail(place, "expected a list" + got(j));
 }
 
 // Misspelt keys would otherwise be dropped without a word.
-void onlyKeys(const json& obj, const std::string& place,
-              std::initializer_list<std::string_view> keys) {
+void onlyKeys(const json& obj, const Place& place, std::initializer_list<std::string_view> keys) {
     for (const auto& [key, value] : obj.items()) {
         if (std::find(keys.begin(), keys.end(), key) == keys.end())
             fail(at(place, key), "unknown key");
@@ -242,18 +266,18 @@ const json* member(const json& obj, const char* key) {
     return it == obj.end() ? nullptr : &*it;
 }
 
-const json& required(const json& obj, const std::string& place, const char* key) {
+const json& required(const json& obj, const Place& place, const char* key) {
     const json* j = member(obj, key);
     if (!j) fail(at(place, key), "missing required key");
     return *j;
 }
 
-double number(const json& j, const std::string& place) {
+double number(const json& j, const Place& place) {
     if (!j.is_number()) fail(place, "expected a number" + got(j));
     return j.get<double>();
 }
 
-int integer(const json& j, const std::string& place) {
+int integer(const json& j, const Place& place) {
     if (!j.is_number_integer()) fail(place, "expected an integer" + got(j));
     if (j.is_number_unsigned()) {
         const auto u = j.get<std::uint64_t>();
@@ -267,30 +291,29 @@ int integer(const json& j, const std::string& place) {
     return int(v);
 }
 
-bool boolean(const json& j, const std::string& place) {
+bool boolean(const json& j, const Place& place) {
     if (!j.is_boolean()) fail(place, "expected true or false" + got(j));
     return j.get<bool>();
 }
 
-std::string text(const json& j, const std::string& place) {
+std::string text(const json& j, const Place& place) {
     if (!j.is_string()) fail(place, "expected a string" + got(j));
     return j.get<std::string>();
 }
 
-double numberOr(const json& obj, const std::string& place, const char* key, double fallback) {
+double numberOr(const json& obj, const Place& place, const char* key, double fallback) {
     const json* j = member(obj, key);
     return j ? number(*j, at(place, key)) : fallback;
 }
 
-std::vector<double> numbers(const json& j, const std::string& place, size_t count,
-                            const char* shape) {
+std::vector<double> numbers(const json& j, const Place& place, size_t count, const char* shape) {
     if (!j.is_array() || j.size() != count) fail(place, std::string("expected ") + shape);
     std::vector<double> out;
     for (size_t i = 0; i < count; ++i) out.push_back(number(j[i], at(place, i)));
     return out;
 }
 
-void nonNegative(double v, const std::string& place) {
+void nonNegative(double v, const Place& place) {
     if (v < 0) fail(place, "must not be negative");
 }
 
@@ -299,7 +322,7 @@ struct Holder {
     int frames;
 };
 
-int frameIn(const json& j, const std::string& place, const Holder& h) {
+int frameIn(const json& j, const Place& place, const Holder& h) {
     const int f = integer(j, place);
     if (f < 1 || f > h.frames) {
         fail(place, "frame " + std::to_string(f) + " is outside '" + h.name + "' (1.." +
@@ -308,7 +331,7 @@ int frameIn(const json& j, const std::string& place, const Holder& h) {
     return f;
 }
 
-std::pair<int, int> rangeIn(const json* j, const std::string& place, const Holder& h) {
+std::pair<int, int> rangeIn(const json* j, const Place& place, const Holder& h) {
     if (!j) return {1, h.frames};
     if (!j->is_array() || j->size() != 2) fail(place, "expected [from, to]");
     const int from = frameIn((*j)[0], at(place, 0), h);
@@ -324,7 +347,7 @@ int hexDigit(char c) {
     return -1;
 }
 
-Color colour(const json& j, const std::string& place) {
+Color colour(const json& j, const Place& place) {
     const std::string s = text(j, place);
     auto bad = [&] { fail(place, "bad colour '" + s + "' (expected #rrggbb or #rrggbbaa)"); };
     if ((s.size() != 7 && s.size() != 9) || s[0] != '#') bad();
@@ -341,7 +364,7 @@ bool isSeparator(char c) {
     return c == ' ' || c == ',' || c == '\t' || c == '\n' || c == '\r';
 }
 
-std::vector<PathCmd> pathOf(const std::string& s, const std::string& place) {
+std::vector<PathCmd> pathOf(const std::string& s, const Place& place) {
     auto bad = [&](const std::string& why) { fail(place, "malformed path: " + why); };
     std::vector<PathCmd> cmds;
     size_t i = 0;
@@ -401,7 +424,7 @@ std::vector<PathCmd> pathOf(const std::string& s, const std::string& place) {
     return cmds;
 }
 
-void colours(Shape& shape, const json& j, const std::string& place) {
+void colours(Shape& shape, const json& j, const Place& place) {
     if (const json* f = member(j, "fill")) shape.fill = colour(*f, at(place, "fill"));
     if (const json* s = member(j, "stroke")) shape.stroke = colour(*s, at(place, "stroke"));
     shape.strokeWidth = numberOr(j, place, "width", 1);
@@ -409,7 +432,7 @@ void colours(Shape& shape, const json& j, const std::string& place) {
     if (!shape.fill && !shape.stroke) shape.fill = Color{};
 }
 
-Shape shapeOf(const json& j, const std::string& place) {
+Shape shapeOf(const json& j, const Place& place) {
     expectObject(j, place);
     const char* kinds[] = {"rect", "ellipse", "path", "text"};
     int present = 0;
@@ -456,7 +479,7 @@ Shape shapeOf(const json& j, const std::string& place) {
 }
 
 // The pose keys shared by placements and art keys; what is not given stays at `pose`'s value.
-void poseOf(const json& j, const std::string& place, Pose& pose) {
+void poseOf(const json& j, const Place& place, Pose& pose) {
     pose.x = numberOr(j, place, "x", pose.x);
     pose.y = numberOr(j, place, "y", pose.y);
     pose.sx = numberOr(j, place, "sx", pose.sx);
@@ -465,22 +488,22 @@ void poseOf(const json& j, const std::string& place, Pose& pose) {
     pose.alpha = numberOr(j, place, "alpha", pose.alpha);
 }
 
-ArtItem artOf(const json& j, const std::string& place, const Holder& h) {
+ArtItem artOf(const json& j, const Place& place, const Holder& h) {
     expectObject(j, place);
     onlyKeys(j, place, {"frames", "shapes", "keys"});
     ArtItem art;
     std::tie(art.from, art.to) = rangeIn(member(j, "frames"), at(place, "frames"), h);
-    const std::string shapesAt = at(place, "shapes");
+    const Place shapesAt = at(place, "shapes");
     const json& shapes = required(j, place, "shapes");
     expectArray(shapes, shapesAt);
     for (size_t i = 0; i < shapes.size(); ++i)
         art.shapes.push_back(shapeOf(shapes[i], at(shapesAt, i)));
     if (const json* keys = member(j, "keys")) {
-        const std::string keysAt = at(place, "keys");
+        const Place keysAt = at(place, "keys");
         expectArray(*keys, keysAt);
         for (size_t i = 0; i < keys->size(); ++i) {
             const json& k = (*keys)[i];
-            const std::string keyAt = at(keysAt, i);
+            const Place keyAt = at(keysAt, i);
             expectObject(k, keyAt);
             onlyKeys(k, keyAt, {"frame", "x", "y", "sx", "sy", "rot", "alpha"});
             PoseKey key;
@@ -499,8 +522,7 @@ ArtItem artOf(const json& j, const std::string& place, const Holder& h) {
     return art;
 }
 
-Placement placementOf(const json& j, const std::string& place, const Holder& h,
-                      const json& symbols) {
+Placement placementOf(const json& j, const Place& place, const Holder& h, const json& symbols) {
     expectObject(j, place);
     onlyKeys(j, place,
              {"name", "symbol", "frames", "x", "y", "sx", "sy", "rot", "alpha", "visible"});
@@ -519,8 +541,7 @@ Placement placementOf(const json& j, const std::string& place, const Holder& h,
     return p;
 }
 
-Symbol symbolOf(const std::string& name, const json& j, const std::string& place,
-                const json& symbols) {
+Symbol symbolOf(const std::string& name, const json& j, const Place& place, const json& symbols) {
     expectObject(j, place);
     onlyKeys(j, place, {"frames", "labels", "stops", "plays", "art", "children"});
     Symbol s;
@@ -531,7 +552,7 @@ Symbol symbolOf(const std::string& name, const json& j, const std::string& place
     }
     const Holder h{s.name, s.frames};
     if (const json* labels = member(j, "labels")) {
-        const std::string labelsAt = at(place, "labels");
+        const Place labelsAt = at(place, "labels");
         expectObject(*labels, labelsAt);
         std::map<int, std::string> byFrame;
         for (const auto& [label, frame] : labels->items()) {
@@ -545,7 +566,7 @@ Symbol symbolOf(const std::string& name, const json& j, const std::string& place
         s.labels.assign(byFrame.begin(), byFrame.end());
     }
     if (const json* stops = member(j, "stops")) {
-        const std::string stopsAt = at(place, "stops");
+        const Place stopsAt = at(place, "stops");
         expectArray(*stops, stopsAt);
         for (size_t i = 0; i < stops->size(); ++i)
             s.stops.push_back(frameIn((*stops)[i], at(stopsAt, i), h));
@@ -554,12 +575,12 @@ Symbol symbolOf(const std::string& name, const json& j, const std::string& place
     }
     if (const json* plays = member(j, "plays")) s.plays = boolean(*plays, at(place, "plays"));
     if (const json* art = member(j, "art")) {
-        const std::string artAt = at(place, "art");
+        const Place artAt = at(place, "art");
         expectArray(*art, artAt);
         for (size_t i = 0; i < art->size(); ++i) s.art.push_back(artOf((*art)[i], at(artAt, i), h));
     }
     if (const json* children = member(j, "children")) {
-        const std::string childrenAt = at(place, "children");
+        const Place childrenAt = at(place, "children");
         expectArray(*children, childrenAt);
         for (size_t i = 0; i < children->size(); ++i) {
             s.children.push_back(placementOf((*children)[i], at(childrenAt, i), h, symbols));
