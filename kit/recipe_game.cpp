@@ -263,10 +263,6 @@ void RecipeGame::arm(std::initializer_list<std::string_view> names, bool on) {
     for (std::string_view n : names) el(n).arm(on);
 }
 
-void RecipeGame::receptive(std::initializer_list<std::string_view> names, bool on) {
-    for (std::string_view n : names) el(n).receptive(on);
-}
-
 void RecipeGame::startDrag(const Ref& item) {
     if (item) stage().startDrag(*item.get());
 }

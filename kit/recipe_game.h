@@ -66,9 +66,8 @@ class RecipeGame : public Controller {
     void offRelease(const std::string& id) { game_->off(PointerKind::Release, id); }
     void offMove(const std::string& id) { game_->off(PointerKind::Move, id); }
 
-    // Arming: armed (the hand cursor and, in templates A and B, "available"), pointer-receptive.
+    // Arming: armed is the hand cursor and, in templates A and B, "available".
     void arm(std::initializer_list<std::string_view> names, bool on = true);
-    void receptive(std::initializer_list<std::string_view> names, bool on = true);
 
     // The drag protocol. `pickUp` starts dragging centred, shows the held frame, points the arrow
     // and (templates A and C) brings the item to the front.

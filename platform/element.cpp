@@ -232,10 +232,6 @@ bool Element::artContains(double sx, double sy) const {
     return false;
 }
 
-Ref Ref::child(std::string_view name) const {
-    return Ref(*this ? e_->child(name) : nullptr);
-}
-
 bool overlaps(const Ref& a, const Ref& b) {
     return a && b && a.bounds().overlaps(b.bounds());
 }

@@ -153,7 +153,6 @@ class Ref {
     double x() const { return *this ? e_->x() : 0; }
     double y() const { return *this ? e_->y() : 0; }
     Box bounds() const { return *this ? e_->bounds() : Box{}; }
-    Ref child(std::string_view name) const;
 
     const Ref& show(int f) const {
         if (*this) e_->show(f);

@@ -100,7 +100,6 @@ class Stage {
     // Starts reading `<key>.movie` off the main thread; on a later tick its game replaces whatever
     // `container` holds. A file that fails to load is reported as a diagnostic.
     void load(Element& container, const std::string& key);
-    bool loading() const { return !pending_.empty(); }
     // The game whose root lies in `container`, or null.
     Game* gameIn(const Element& container) const;
     Game* shell() const { return games_.empty() ? nullptr : games_.front().get(); }
