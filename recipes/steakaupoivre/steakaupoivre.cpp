@@ -115,6 +115,7 @@ struct Piece {
     int sourceTaken;  // the plate's frame once the piece is taken, or 0
     std::vector<FrameChange> carrying;
     const char* pressSound;
+    const char* dropSound;  // the seared steaks sound as they are taken, not as they land
     int countAfter;
     FrameChange dropped;
     bool last = false;
@@ -129,6 +130,7 @@ const Piece kPieces[] = {
      0,
      {{"anim1", 3, Shows}},
      nullptr,
+     "btn2",
      10,
      {"anim1", 4, Shows}},
     {"game2",
@@ -139,6 +141,7 @@ const Piece kPieces[] = {
      0,
      {{"anim1", 5, Shows}},
      nullptr,
+     "btn2",
      10,
      {"anim1", 6, Shows},
      kLast},
@@ -150,6 +153,7 @@ const Piece kPieces[] = {
      2,
      {},
      "btn2",
+     nullptr,
      2,
      {"stoveMc", 5, Shows}},
     {"game3",
@@ -160,6 +164,7 @@ const Piece kPieces[] = {
      3,
      {},
      "btn2",
+     nullptr,
      2,
      {"stoveMc", 6, Shows},
      kLast},
@@ -171,6 +176,7 @@ const Piece kPieces[] = {
      0,
      {{"anim2", 2, Shows}},
      nullptr,
+     "btn2",
      10,
      {"anim2", 3, Shows}},
     {"game7",
@@ -181,6 +187,7 @@ const Piece kPieces[] = {
      0,
      {{"anim2", 4, Shows}},
      nullptr,
+     "btn2",
      10,
      {"anim2", 5, Shows},
      kLast},
@@ -512,7 +519,7 @@ void SteakAuPoivre::dropPiece(const Piece& p, const Ref& piece) {
     piece.arm(false).receptive(false);
     if (p.last) endHandlers(p.screen);
     apply(p.dropped);
-    sound("btn2");
+    if (p.dropSound) sound(p.dropSound);
     piece.show(kPieceDropped);
     arrow(kNoArrow);
 }
