@@ -1,6 +1,6 @@
 // Chicken pad thai on its real movie: what the scripts cannot read. Where the one drop zone
-// stands after each kind of drop, where idle drag items wait, and that the stoves' switches never
-// lie under the zone while it waits over the pan.
+// stands after each kind of drop, where idle drag items wait, that the stoves' switches never
+// lie under the zone while it waits over the pan, and that an instruction names what it arms.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,6 +53,47 @@ std::string dragItem(const std::string& source) {
         if (std::isdigit(static_cast<unsigned char>(source[i])))
             return source.substr(0, i) + "0" + source.substr(i);
     return source;
+}
+
+// Every word an element shows now, its children's included, in lower case.
+std::string wording(const Element& e) {
+    std::string out;
+    if (const Symbol* s = e.symbol())
+        for (const ArtItem& a : s->art)
+            if (e.frame() >= a.from && e.frame() <= a.to)
+                for (const Shape& shape : a.shapes)
+                    if (shape.kind == ShapeKind::Text) out += shape.text + " ";
+    for (const auto& child : e.children()) out += wording(*child);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+TEST(ChickenPadThai, AnInstructionNamesTheSourceItArms) {
+    struct Step {
+        const char *screen, *holder;
+        int frame;
+        const char *source, *word;
+    };
+    const Step steps[] = {
+        {"f3", "yellowbowlMC2_mc", 5, "itema13_mc", "oyster"},
+        {"f4", "stove1_mc", 4, "itemb12_mc", "water"},
+        {"f7", "stove4_mc", 5, "itemf13_mc", "chicken"},
+        {"f7", "stove4_mc", 7, "itemf14_mc", "sauce"},
+        {"f7", "stove4_mc", 11, "itemf16_mc", "oyster"},
+        {"f8", "stove5_mc", 10, "itemg15_mc", "sauce"},
+        {"f9", "panMc_mc", 5, "itemh13_mc", "chicken"},
+        {"f9", "panMc_mc", 7, "itemh16_mc", "sauce"},
+    };
+    PadThai app;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::string(s.screen) + " " + s.source);
+        app.enter(s.screen);
+        app.el(s.holder).show(s.frame);
+        app("expect armed game/" + std::string(s.source));
+        EXPECT_NE(wording(*app.el("inst").get()).find(s.word), std::string::npos);
+        EXPECT_NE(wording(*app.el(s.source).get()).find(s.word), std::string::npos);
+    }
 }
 
 TEST(ChickenPadThai, TheZoneStandsWhereTheLastDropLeftIt) {

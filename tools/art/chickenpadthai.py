@@ -23,6 +23,7 @@ ZONE = (170, 130)
 NOODLE_C = "#f3dfa2"
 TAMARIND = "#7a4a2a"
 SOY = "#4a2a1a"
+OYSTER = "#5a3a2a"
 FISH = "#c98a3b"
 LIME = "#b5d84a"
 SAUCE_C = "#c1532b"
@@ -410,11 +411,11 @@ def f3(m):
     chicken, lime_chicken = look("plate", CHICKEN_C, "Chicken"), look("plate", "#e8d27a", "Chicken")
     tofu, oiled_tofu = look("plate", TOFU, "Tofu"), look("plate", "#f0d88a", "Tofu")
     garlic_ = [garlic(s=0.8)]
-    oyster, fish = look("bottle", "#5a3a2a", "Oyster"), look("bottle", FISH, "Fish")
+    oyster, fish = look("bottle", OYSTER, "Oyster"), look("bottle", FISH, "Fish")
     vinegar, chilli = look("bottle", "#f4f0e0", "Vinegar"), look("bottle", RED, "Chilli")
     paprika = look("shaker", "#d9542b", "Paprika")
     scr.place(bowl_holder(m, "f3_bowl", [
-        (lime_chicken, CHICKEN_C, 70), (garlic_, GARLIC, 45), (oyster, "#5a3a2a", 70), (oiled_tofu, TOFU, 70),
+        (lime_chicken, CHICKEN_C, 70), (garlic_, GARLIC, 45), (oyster, OYSTER, 70), (oiled_tofu, TOFU, 70),
         (fish, FISH, 75), (vinegar, "#f4f0e0", 75), (chilli, RED, 85), (paprika, "#d9542b", 71)]),
         "yellowbowlMC2_mc", x=365, y=375)
     zone(m, scr, (365, 375))
@@ -477,22 +478,22 @@ def f7(m):
     scr = screen(m, "f7")
     oil, gar = look("bottle", OIL_C, "Oil"), [garlic(s=0.8)]
     chick, sauce = look("plate", CHICKEN_C, "Chicken"), look("bottle", SAUCE_C, "Sauce")
-    tofu, fish, sprouts = look("plate", TOFU, "Tofu"), look("bottle", FISH, "Fish"), [bean_sprouts(s=1.2)]
-    o, g, c, s_, t, fi, sp = OIL_C, GARLIC, CHICKEN_C, SAUCE_C, TOFU, FISH, SPROUT
+    tofu, oyster, sprouts = look("plate", TOFU, "Tofu"), look("bottle", OYSTER, "Oyster"), [bean_sprouts(s=1.2)]
+    o, g, c, s_, t, oy, sp = OIL_C, GARLIC, CHICKEN_C, SAUCE_C, TOFU, OYSTER, SPROUT
     frames = [(False, [], None), (True, [], None), (True, [o], None), (True, [o], ("add", gar, g, 40)),
               (True, [o, g], None), (True, [o, g], ("add", chick, c, 60)), (True, [o, g, c], None),
               (True, [o, g, c], ("add", sauce, s_, 50)), (True, [o, g, c, s_], None),
               (True, [o, g, c, s_], ("add", tofu, t, 55)), (True, [o, g, c, s_, t], None),
-              (True, [o, g, c, s_, t], ("add", fish, fi, 70)), (True, [o, g, c, s_, t, fi], None),
-              (True, [o, g, c, s_, t, fi], ("add", sauce, s_, 65)), (True, [o, g, c, s_, t, fi, s_], None),
-              (True, [o, g, c, s_, t, fi, s_], ("add", sprouts, sp, 51)), (True, [o, g, c, s_, t, fi, s_, sp], None),
-              (True, [o, g, c, s_, t, fi, s_, sp], ("add", sauce, s_, 65)),
-              (True, [o, g, c, s_, t, fi, s_, sp, s_], None), (False, [o, g, c, s_, t, fi, s_, sp, s_], ("wait", 20))]
+              (True, [o, g, c, s_, t], ("add", oyster, oy, 70)), (True, [o, g, c, s_, t, oy], None),
+              (True, [o, g, c, s_, t, oy], ("add", sauce, s_, 65)), (True, [o, g, c, s_, t, oy, s_], None),
+              (True, [o, g, c, s_, t, oy, s_], ("add", sprouts, sp, 51)), (True, [o, g, c, s_, t, oy, s_, sp], None),
+              (True, [o, g, c, s_, t, oy, s_, sp], ("add", sauce, s_, 65)),
+              (True, [o, g, c, s_, t, oy, s_, sp, s_], None), (False, [o, g, c, s_, t, oy, s_, sp, s_], ("wait", 20))]
     scr.place(stove_holder(m, "f7_stove", frames, 1, 19), "stove4_mc", x=PAN_AT[0], y=PAN_AT[1])
     zone(m, scr, PAN_AT)
     place_sources(m, scr, "f7", [
         ("itemf11_mc", L1, oil), ("itemf12_mc", L2, gar), ("itemf13_mc", R1, chick), ("itemf14_mc", R3, sauce),
-        ("itemf15_mc", R2, tofu), ("itemf16_mc", T1, fish), ("itemf17_mc", T2, sprouts)])
+        ("itemf15_mc", R2, tofu), ("itemf16_mc", T1, oyster), ("itemf17_mc", T2, sprouts)])
     return scr
 
 
