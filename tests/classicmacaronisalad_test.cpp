@@ -73,6 +73,44 @@ TEST(ClassicMacaroniSalad, AMissFliesHomeInHalfASecondEasingOut) {
     EXPECT_FALSE(app.stage->tweening(app.el("spoonMc")));
 }
 
+// Every item let go away from its drop zone rests again, flies home and is asked for by its own
+// arrow. Each is armed by hand, out of turn: the arrow must come from the item, not the step.
+TEST(ClassicMacaroniSalad, EachItemMissedIsAskedForByItsOwnArrow) {
+    struct Miss {
+        const char* screen;
+        const char* item;
+        int arrow;
+    };
+    const Miss misses[] = {
+        {"game1", "panMc", 4},    {"game1", "waterMc", 5},  {"game1", "itemMc1", 6},
+        {"game1", "capMc", 7},    {"game2", "itemMc2", 9},  {"game2", "itemMc3", 10},
+        {"game4", "spoonMc", 8},  {"game5", "foodMc1", 16}, {"game5", "foodMc2", 17},
+        {"game5", "foodMc3", 18}, {"game5", "foodMc4", 19}, {"game5", "foodMc5", 20},
+        {"game6", "spMc1", 8},    {"game7", "finalMc", 24},
+    };
+    for (const Miss& m : misses) {
+        SCOPED_TRACE(m.item);
+        Macaroni app;
+        app.enter(m.screen);
+        const std::string item = m.item;
+        Element& e = app.el(item);
+        e.setArmed(true);
+        const Point home = app.at(item);
+        app("press game/" + item);
+        const Point away{700, 585};
+        app.pointer("move", away);
+        app.pointer("release", away);
+        app("expect frame game/" + item + " 1");
+        app("expect frame game/arrowMc " + std::to_string(m.arrow));
+        app("expect armed game/" + item);
+        app("tick 15");
+        const Point p = app.at(item);
+        EXPECT_NEAR(p.x, home.x, 0.01);
+        EXPECT_NEAR(p.y, home.y, 0.01);
+        app("expect-no-diag");
+    }
+}
+
 TEST(ClassicMacaroniSalad, TheMacaroniBoxPoursOverThePotAndIsNotPutAway) {
     Macaroni app;
     app.enter("game1");
