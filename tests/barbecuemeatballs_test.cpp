@@ -33,6 +33,19 @@ struct Meatballs : AppRun {
     }
 };
 
+// The hand shows only over what can be pressed, never over the bare worktop, on every cooking
+// screen, those that arm nothing on entry included.
+TEST(BarbecueMeatballs, TheBareWorktopNeverShowsTheHand) {
+    Meatballs app;
+    for (const char* screen : {"f1", "f2", "f3", "f4", "f5"}) {
+        app.game().gotoScreen(screen);
+        app("expect screen " + std::string(screen));
+        app("tick");
+        app("move 400 330");
+        EXPECT_FALSE(app.stage->handCursor()) << screen;
+    }
+}
+
 TEST(BarbecueMeatballs, TheSauceJarsAfterTheCabinetComeOutOneByOneThenTheCooker) {
     Meatballs app;
     app.enter("f2");

@@ -408,7 +408,8 @@ class BarbecueMeatballs : public RecipeGame {
         for (const char* n : e.whole) el(n).innerTransparent();
         for (const char* n : e.empty) el(n).show(3);
         if (e.potFrame) el("potMC_mc").show(e.potFrame);
-        el(e.arms).arm();
+        // An empty path names the game's root: armed, it would show the hand over the whole game.
+        if (*e.arms) el(e.arms).arm();
         const std::string id = e.label;
         onPress(id, [this](Element* t) { press(t); });
         if (e.releases) onRelease(id, [this](Element* t) { release(t); });
