@@ -1,10 +1,12 @@
 // Steak au poivre on its real movie: what the scripts cannot read. The blinds that open every
-// screen but the shop's second one, how far a missed item has flown home after a few ticks, and
-// where a sticky good or piece rides while it is carried.
+// screen but the shop's second one, how far a missed item has flown home after a few ticks, where
+// a sticky good or piece rides while it is carried, and the steaks a plate still holds.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "platform/cairo_canvas.h"
+#include "platform/render.h"
 #include "tests/support.h"
 
 namespace cg::test {
@@ -138,6 +140,67 @@ TEST(SteakAuPoivre, StickyDragsRideThePointerUntilReleasedOverTheZone) {
         app("release game/hitMc");
         EXPECT_EQ(app.stage->dragging(), nullptr);
         app(std::string("expect frame game/") + c.carried + " " + std::to_string(c.usedFrame));
+    }
+}
+
+// The stage as a player sees it: how many pixels of the 40 x 20 box around `at` are the red or
+// brown of a steak, which the plates, the pans and their sauce are not.
+int steakPixels(const Element& root, Point at) {
+    CairoCanvas canvas(800, 600);
+    Renderer(false).render(root, canvas, View{});
+    int n = 0;
+    for (int y = static_cast<int>(at.y) - 10; y < at.y + 10; ++y)
+        for (int x = static_cast<int>(at.x) - 20; x < at.x + 20; ++x) {
+            const Color c = canvas.pixel(x, y);
+            n += c.r > 0.35 && c.r > 1.8 * c.g ? 1 : 0;
+        }
+    return n;
+}
+
+// The plates never change frame: the picture that collects the steaks also shows those left.
+TEST(SteakAuPoivre, APlateShowsOnlyTheSteaksNotYetTaken) {
+    struct Case {
+        const char* screen;
+        const char* source;
+        Point steaks[2];
+    };
+    const Case cases[] = {
+        {"game2", "plateMc", {{646, 418}, {734, 424}}},
+        {"game7", "plateMc1", {{126, 380}, {214, 384}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        Steak app;
+        app.enter(c.screen);
+        app("tick 30");
+        if (std::string(c.screen) == "game2") {
+            app("press game/itemMc1");
+            app("move game/hitMc");
+            app("release game/hitMc");
+        }
+        const std::string source = std::string("game/") + c.source;
+        const Element& root = app.stage->root();
+        const auto left = [&](int first, int second) {
+            const int n[2] = {steakPixels(root, c.steaks[0]), steakPixels(root, c.steaks[1])};
+            for (int i = 0; i < 2; ++i) {
+                if ((i == 0 ? first : second) != 0)
+                    EXPECT_GT(n[i], 50) << "steak " << i + 1 << " on the plate";
+                else
+                    EXPECT_LT(n[i], 5) << "steak " << i + 1 << " taken";
+            }
+        };
+        app("until armed " + source + " within 120");
+        left(1, 1);
+        app("press " + source);
+        app("move 300 150");
+        left(0, 1);
+        app("move game/hitMc");
+        app("release game/hitMc");
+        left(0, 1);
+        app("until armed " + source + " within 120");
+        app("press " + source);
+        app("move 300 150");
+        left(0, 0);
     }
 }
 

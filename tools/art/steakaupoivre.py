@@ -71,6 +71,15 @@ def animation(m, sym, frames, stops=(), plays=False):
     return m.symbol(sym, frames=frames, plays=plays, stops=stops or (frames,))
 
 
+def unseen(shapes):
+    """The same shapes, invisible yet hit and measured as before."""
+    if isinstance(shapes, dict):
+        return {k: HOT if k in ("fill", "stroke") else v for k, v in shapes.items()}
+    if isinstance(shapes, (list, tuple)):
+        return [unseen(sh) for sh in shapes]
+    return shapes
+
+
 def at(f, x, y, **pose):
     return key(f, x=x, y=y, **pose)
 
@@ -338,6 +347,8 @@ STOVE_AT = (400, 380)
 PAN_IN = (-90, -30)
 PAN_AT = (STOVE_AT[0] + PAN_IN[0], STOVE_AT[1] + PAN_IN[1])
 PAN_STEAKS = [(-44, 0), (44, 2)]
+PLATE_AT = (690, 420)
+PLATE_STEAKS = [(-44, -2), (44, 4)]
 
 
 def stove_top(lit):
@@ -362,6 +373,12 @@ def searing_animations(m):
     anim1.draw(oil_pool(), frames=(3, 6))
     px, py = PAN_IN
     anim1.draw(seared_steak(0.5, x=px + PAN_STEAKS[0][0], y=py + PAN_STEAKS[0][1]), frames=5)
+    # The steaks still on the plate: the plate itself never changes, so the pan's picture, which
+    # follows every steak taken, shows how many are left.
+    first, second = [peppered_steak(RAW_STEAK, 0.45, x=PLATE_AT[0] - STOVE_AT[0] + dx, y=PLATE_AT[1] - STOVE_AT[1] + dy)
+                     for dx, dy in PLATE_STEAKS]
+    anim1.draw(first, frames=(1, 2))
+    anim1.draw(second, frames=(1, 4))
 
     a2 = animation(m, "sear_oil", 45, plays=True)
     a2.draw(bottle(OIL, DARK_GREEN, "Oil", s=0.6), frames=(2, 40), keys=pour(2, 40, (px - 60, py - 150), tilt=110,
@@ -403,8 +420,10 @@ def game2(m):
     oil = bottle(OIL, DARK_GREEN, "Oil")
     scr.place(drag_item(m, "oil", moved(oil, sx=0.9), bottle(tint(OIL, 0.6), DARK_GREEN, "Oil", s=0.9), rot=-40),
               "itemMc1", x=90, y=330)
-    two = plate_with([peppered_steak(RAW_STEAK, 0.45, x=-44, y=-2), peppered_steak(RAW_STEAK, 0.45, x=44, y=4)], 105)
-    scr.place(m.symbol("steak_plate").draw(two), "plateMc", x=690, y=420)
+    # The plate lies on the worktop under the pan's picture, which draws its steaks; `plateMc` is
+    # its unseen outline on top, so that a press anywhere on the plate reaches it.
+    scr.draw(plate(r=105, x=PLATE_AT[0], y=PLATE_AT[1]))
+    scr.place(m.symbol("steak_plate").draw(unseen(plate(r=105))), "plateMc", x=PLATE_AT[0], y=PLATE_AT[1])
     piece = frames_of(m, "raw_piece", [peppered_steak(RAW_STEAK, 0.55), None])
     scr.place(piece, "chickenpiece1", x=1000, y=300)
     scr.place(piece, "chickenpiece2", x=1000, y=300)
@@ -591,12 +610,20 @@ def game6(m):
 
 SERVE_AT = (560, 360)
 SERVE_STEAKS = [(-40, -6), (40, 8)]
+SAUCED_PAN_AT = (170, 380)
+SAUCED_PAN_STEAKS = [(-44, 0), (44, 4)]
 
 
 def serving_animation(m):
     anim2 = m.symbol("serve_plate", frames=5)
     anim2.draw(plate(r=130))
     anim2.draw(sauced_steak(0.55, x=SERVE_STEAKS[0][0], y=SERVE_STEAKS[0][1]), frames=(4, 5))
+    # The steaks still in the pan: the pan never changes frame, so the plate's picture, which
+    # follows every steak taken, shows how many are left.
+    first, second = [sauced_steak(0.48, x=SAUCED_PAN_AT[0] - SERVE_AT[0] + dx, y=SAUCED_PAN_AT[1] - SERVE_AT[1] + dy)
+                     for dx, dy in SAUCED_PAN_STEAKS]
+    anim2.draw(first, frames=1)
+    anim2.draw(second, frames=(1, 3))
 
     def lands(sym, frames, i):
         a = animation(m, sym, frames, plays=True)
@@ -616,8 +643,10 @@ def game7(m):
     scr.draw(worktop(wall=WALL_COLOUR))
     scr.place(serving_animation(m), "anim2", x=SERVE_AT[0], y=SERVE_AT[1])
     scr.place(hot_spot(m, 240, 160), "hitMc", x=SERVE_AT[0], y=SERVE_AT[1])
-    pan_full = [pan(inside=SAUCE), sauced_steak(0.48, x=-44), sauced_steak(0.48, x=44, y=4)]
-    scr.place(m.symbol("sauced_pan").draw(pan_full), "plateMc1", x=170, y=380)
+    # As on game2: the pan on the worktop, its steaks in the plate's picture, its outline on top.
+    scr.draw(pan(inside=SAUCE, x=SAUCED_PAN_AT[0], y=SAUCED_PAN_AT[1]))
+    scr.place(m.symbol("sauced_pan").draw(unseen(pan(inside=SAUCE))), "plateMc1", x=SAUCED_PAN_AT[0],
+              y=SAUCED_PAN_AT[1])
     piece = frames_of(m, "sauced_piece", [sauced_steak(0.55), None])
     scr.place(piece, "chickenpiece3", x=1000, y=300)
     scr.place(piece, "chickenpiece4", x=1000, y=300)
