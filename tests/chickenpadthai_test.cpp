@@ -73,22 +73,27 @@ TEST(ChickenPadThai, AnInstructionNamesTheSourceItArms) {
     struct Step {
         const char *screen, *holder;
         int frame;
-        const char *source, *word;
+        const char* source;
+        int rest;  // the frame the source waits on by then
+        const char* word;
     };
     const Step steps[] = {
-        {"f3", "yellowbowlMC2_mc", 5, "itema13_mc", "oyster"},
-        {"f4", "stove1_mc", 4, "itemb12_mc", "water"},
-        {"f7", "stove4_mc", 5, "itemf13_mc", "chicken"},
-        {"f7", "stove4_mc", 7, "itemf14_mc", "sauce"},
-        {"f7", "stove4_mc", 11, "itemf16_mc", "oyster"},
-        {"f8", "stove5_mc", 10, "itemg15_mc", "sauce"},
-        {"f9", "panMc_mc", 5, "itemh13_mc", "chicken"},
-        {"f9", "panMc_mc", 7, "itemh16_mc", "sauce"},
+        {"f1", "yellowbowlMC_mc", 3, "item12_mc", 3, "jug"},
+        {"f2", "yellowbowlMC1_mc", 3, "itemd12_mc", 1, "jug"},
+        {"f3", "yellowbowlMC2_mc", 5, "itema13_mc", 1, "oyster"},
+        {"f4", "stove1_mc", 4, "itemb12_mc", 1, "water"},
+        {"f7", "stove4_mc", 5, "itemf13_mc", 1, "chicken"},
+        {"f7", "stove4_mc", 7, "itemf14_mc", 1, "sauce"},
+        {"f7", "stove4_mc", 11, "itemf16_mc", 1, "oyster"},
+        {"f8", "stove5_mc", 10, "itemg15_mc", 1, "sauce"},
+        {"f9", "panMc_mc", 5, "itemh13_mc", 1, "chicken"},
+        {"f9", "panMc_mc", 7, "itemh16_mc", 1, "sauce"},
     };
     PadThai app;
     for (const Step& s : steps) {
         SCOPED_TRACE(std::string(s.screen) + " " + s.source);
         app.enter(s.screen);
+        app.el(s.source).show(s.rest);
         app.el(s.holder).show(s.frame);
         app("expect armed game/" + std::string(s.source));
         EXPECT_NE(wording(*app.el("inst").get()).find(s.word), std::string::npos);

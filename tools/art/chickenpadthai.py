@@ -379,7 +379,7 @@ def f1(m):
     scr = screen(m, "f1")
     tam, fish, sugar = look("jar", TAMARIND, "Tamarind"), look("bottle", FISH, "Fish"), look("shaker", WHITE, "Sugar")
     water = look("cup", "#cfe9f7", "Water")
-    tam_water, jug, fish_jug = look("cup", TAMARIND, "Tamarind"), look("cup", "#eef4f7", "Jug"), look("cup", FISH, "Fish")
+    tam_water, jug, fish_jug = look("cup", TAMARIND, "Tamarind"), look("cup", "#eef4f7", "Jug"), look("cup", FISH, "Jug")
     scr.place(bowl_holder(m, "f1_bowl", [(tam_water, TAMARIND, 35), (fish_jug, FISH, 70), (sugar, WHITE, 70)]),
               "yellowbowlMC_mc", x=415, y=375)
     zone(m, scr, (415, 375))
@@ -393,7 +393,7 @@ def f1(m):
 
 def f2(m):
     scr = screen(m, "f2")
-    soy, water_jug, sugar = look("bottle", SOY, "Soy"), look("cup", "#cfe9f7", "Water"), look("shaker", WHITE, "Sugar")
+    soy, water_jug, sugar = look("bottle", SOY, "Soy"), look("cup", "#cfe9f7", "Jug"), look("shaker", WHITE, "Sugar")
     flour, mixture = look("cup", "#fbfbf4", "Cornflour"), look("cup", "#8a6a4a", "Mixture")
     scr.place(bowl_holder(m, "f2_bowl", [(mixture, "#8a6a4a", 45), (water_jug, "#cfe9f7", 70), (sugar, WHITE, 50)]),
               "yellowbowlMC1_mc", x=390, y=390)
