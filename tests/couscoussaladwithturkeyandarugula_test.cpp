@@ -1,6 +1,7 @@
 // Couscous salad with turkey and arugula on its real movie, each test entering the screen it needs:
 // a missed carry on every screen and the carry after it, the stove knobs that act once, the knife
-// that must be there when the board is tapped before it has shown it, and the oil used twice.
+// that must be there when the board is tapped before it has shown it, the oil used twice, and where
+// the one zone stands at each step.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,6 +28,10 @@ struct Couscous : AppRun {
         (*this)("press game/" + source);
         (*this)("move game/hitMC1_mc");
         (*this)("release game/hitMC1_mc");
+    }
+    void carryWhenArmed(const std::string& source) {
+        (*this)("until armed game/" + source + " within 150");
+        carry(source);
     }
 };
 
@@ -145,6 +150,79 @@ TEST(CouscousSalad, TheOliveOilGoesInTwiceAndWaitsInBetween) {
     app("expect frame game/potMC_mc 18");
     app("until armed game/hitMC1_mc within 140");
     app("expect frame game/plateMC_mc 3");
+    app("expect-no-diag");
+}
+
+// The carries follow the zone wherever it stands, so only this pins the places it is moved to.
+TEST(CouscousSalad, TheZoneStandsWhereEachStepWantsIt) {
+    Couscous app;
+    auto zoneAt = [&](const char* step, double x, double y, bool shown = true) {
+        SCOPED_TRACE(step);
+        const Ref zone = app.game().find("hitMC1_mc");
+        EXPECT_EQ(zone.x(), x);
+        EXPECT_EQ(zone.y(), y);
+        EXPECT_EQ(zone.visible(), shown);
+    };
+
+    app.enter("f1");
+    zoneAt("f1 entry", 300, 390);
+    app("until armed game/hitMC1_mc within 160");
+    app("press game/hitMC1_mc");
+    zoneAt("f1 first cut", -1000, 390);
+    app("until armed game/item1_mc within 20");
+    app("press game/item1_mc");
+    zoneAt("cucumber carried", 150, 390);
+    app("move game/hitMC1_mc");
+    app("release game/hitMC1_mc");
+    zoneAt("cucumber dropped", 150, 390);
+    app("until armed game/hitMC1_mc within 40");
+    zoneAt("tomato due", 670, 390);
+    app("press game/hitMC1_mc");
+    zoneAt("f1 second cut", -1000, 390);
+    app("until armed game/item2_mc within 20");
+    app("press game/item2_mc");
+    zoneAt("tomato carried", 490, 390);
+    app("move game/hitMC1_mc");
+    app("release game/hitMC1_mc");
+    zoneAt("tomato dropped", -1000, 390);
+
+    app.enter("f2");
+    zoneAt("f2 entry", 380, 380, false);
+    app("press game/stoveMC_mc/hiton_mc");
+    for (const char* s : {"item11_mc", "item12_mc", "item13_mc", "item14_mc", "item15_mc",
+                          "item16_mc", "item17_mc"})
+        app.carryWhenArmed(s);
+    zoneAt("last ingredient in the pan", -1000, 380, false);
+    app("until armed game/stoveMC_mc/hitoff_mc within 140");
+    app("press game/stoveMC_mc/hitoff_mc");
+    zoneAt("f2 stove off", 380, 380);
+
+    app.enter("f3");
+    zoneAt("f3 entry", 280, 430, false);
+    app("press game/stoveMC1_mc/hiton1_mc");
+    for (const char* s : {"item21_mc", "item22_mc", "item23_mc"}) app.carryWhenArmed(s);
+    zoneAt("last ingredient in the second pan", 280, 430, false);
+    app("until armed game/stoveMC1_mc/hitoff1_mc within 60");
+    app("press game/stoveMC1_mc/hitoff1_mc");
+    zoneAt("f3 stove off", 280, 430);
+    app("press game/hitMC1_mc");
+    zoneAt("turkey onto the board", 545, 430);
+    app.carryWhenArmed("knife_mc");
+    app("until armed game/hitMC1_mc within 40");
+    app("press game/hitMC1_mc");
+    zoneAt("board cleared", -1000, 430);
+
+    app.enter("f4");
+    zoneAt("f4 entry", 400, 400);
+
+    app.enter("f5");
+    zoneAt("f5 entry", 220, 400);
+    app.carry("item41_mc");
+    zoneAt("carrot in its bowl", 415, 400);
+    app("until armed game/item42_mc within 100");
+    const auto panel = app("get game/maskanim");
+    EXPECT_TRUE(panel["playing"].get<bool>());
+    EXPECT_LT(panel["frame"].get<int>(), 5) << "the step panel opens once more";
     app("expect-no-diag");
 }
 
