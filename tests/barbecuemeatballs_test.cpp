@@ -80,7 +80,8 @@ TEST(BarbecueMeatballs, EightMeatballsGoOnThePlateEachCarriedWithoutTheCursor) {
     app("click game/plate_mc");
     EXPECT_EQ(app.frame("plate_mc"), 1);
     for (int n = 1; n <= 8; ++n) {
-        app("click game/potmc_mc");
+        // The first scoop is pressed on the bowl's rim, under the spoon that rests there.
+        app(n == 1 ? "click 250 370" : "click game/potmc_mc");
         app("until frame game/doughmc_mc 10 within 30");
         EXPECT_FALSE(app.cursorShown()) << n;
         EXPECT_EQ(app.frame("potmc_mc"), n + 1);

@@ -416,6 +416,9 @@ class BarbecueMeatballs : public RecipeGame {
         if (id == "f1") {
             el("i6_mc").show(5);
             el("startpanel_mc").playFrom(2);
+        } else if (id == "f3") {
+            // The spoon rests on the bowl's rim; a press there is meant for the bowl.
+            el("doughmc_mc").receptive(false);
         } else if (id == "f4") {
             el(kZone).visible(false);
         }
