@@ -1,7 +1,7 @@
 // Couscous salad with turkey and arugula on its real movie, each test entering the screen it needs:
-// a missed carry on every screen and the carry after it, the stove knobs that act once, the knife
-// that must be there when the board is tapped before it has shown it, the oil used twice, and where
-// the one zone stands at each step.
+// a missed carry on every screen and the carry after it, every later carry's hint and target, the
+// stove knobs that act once, the knife that must be there when the board is tapped before it has
+// shown it, the oil used twice, and where the one zone stands at each step.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -80,6 +80,69 @@ TEST(CouscousSalad, AMissParksTheDragItemAndTheSourceStaysReadyForTheNextCarry) 
         app("expect frame game/arrowMc " + std::to_string(m.arrowAfter));
         EXPECT_FALSE(app.game().find(m.source).armed());
         EXPECT_EQ(app.x(m.item), 1000);
+        app("expect-no-diag");
+    }
+}
+
+// Every later carry of each screen, its holder put straight on the frame that arms it.
+struct Carry {
+    const char* screen;
+    const char* holder;
+    int armingFrame;
+    const char* source;
+    int pressArrow, missArrow;
+    const char* target;
+    int targetFrame;
+    int rest = 1, taken = 2;
+};
+
+const Carry kCarries[] = {
+    {"f2", "stoveMC_mc", 3, "item12_mc", 16, 9, "stoveMC_mc", 4},
+    {"f2", "stoveMC_mc", 5, "item13_mc", 16, 10, "stoveMC_mc", 6},
+    {"f2", "stoveMC_mc", 7, "item14_mc", 16, 11, "stoveMC_mc", 8},
+    {"f2", "stoveMC_mc", 9, "item15_mc", 16, 12, "stoveMC_mc", 10},
+    {"f2", "stoveMC_mc", 11, "item16_mc", 16, 13, "stoveMC_mc", 12},
+    {"f2", "stoveMC_mc", 13, "item17_mc", 16, 14, "stoveMC_mc", 14},
+    {"f3", "stoveMC1_mc", 3, "item22_mc", 19, 20, "stoveMC1_mc", 4},
+    {"f3", "stoveMC1_mc", 5, "item23_mc", 19, 13, "stoveMC1_mc", 6},
+    {"f3", "woodMC_mc", 5, "knife_mc", 22, 21, "woodMC_mc", 6},
+    {"f4", "grayMC_mc", 5, "item32_mc", 24, 25, "grayMC_mc", 6},
+    {"f4", "grayMC_mc", 7, "item33_mc", 24, 26, "grayMC_mc", 8},
+    {"f4", "grayMC_mc", 9, "item34_mc", 24, 27, "grayMC_mc", 10},
+    {"f4", "grayMC_mc", 11, "item35_mc", 24, 28, "grayMC_mc", 12},
+    {"f5", "potMC_mc", 3, "item42_mc", 31, 32, "potMC_mc", 4},
+    {"f5", "potMC_mc", 5, "carotbowlMc_mc", 31, 33, "potMC_mc", 6, 3, 4},
+    {"f5", "potMC_mc", 7, "item43_mc", 31, 34, "potMC_mc", 8},
+    {"f5", "potMC_mc", 9, "item44_mc", 31, 35, "potMC_mc", 10},
+    {"f5", "potMC_mc", 11, "item45_mc", 31, 36, "potMC_mc", 12},
+    {"f5", "potMC_mc", 15, "item46_mc", 31, 38, "potMC_mc", 16},
+};
+
+TEST(CouscousSalad, EachLaterCarryPointsTheHintAndMovesItsTargetOn) {
+    for (const Carry& c : kCarries) {
+        SCOPED_TRACE(c.source);
+        Couscous app;
+        app.enter(c.screen);
+        if (std::string(c.screen) == "f5") {
+            // Until the carrot is in its bowl the zone lies over that bowl.
+            app.carry("item41_mc");
+            app("until frame game/potMC_mc 3 within 100");
+        }
+        app.game().find(c.holder).show(c.armingFrame);
+        const std::string source = std::string("game/") + c.source;
+        app("expect armed " + source);
+        app("press " + source);
+        app("expect frame " + source + " " + std::to_string(c.taken));
+        app("expect frame game/arrowMc " + std::to_string(c.pressArrow));
+        app("move 400 150");
+        app("release 400 150");
+        app("expect frame " + source + " " + std::to_string(c.rest));
+        app("expect frame game/arrowMc " + std::to_string(c.missArrow));
+        app.carry(c.source);
+        app("expect frame game/" + std::string(c.target) + " " + std::to_string(c.targetFrame));
+        app("expect frame " + source + " " + std::to_string(c.taken));
+        app("expect frame game/arrowMc 1");
+        EXPECT_FALSE(app.game().find(c.source).armed());
         app("expect-no-diag");
     }
 }
