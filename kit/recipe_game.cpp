@@ -175,6 +175,7 @@ void RecipeGame::registerLinks(const std::vector<LinkButton>& links) {
 void RecipeGame::registerReplay() {
     Ref replay = el(frame_.replayButton);
     if (!replay) return;
+    replay.arm();
     game_->on(
         PointerKind::Click, "replay", [this](Element*) { game_->requestClose(); }, replay.get());
     if (!frame_.replayRollSound.empty())

@@ -214,6 +214,7 @@ TEST(Frame, ReplayClosesTheGameAndTheMenuWorksAgain) {
     openRecipe(app, "chickenpadthai");
     app("click game/playBut");
     app("expect screen f1");
+    app("expect armed game/replayBut");
     app.events();
     app("move game/replayBut");
     EXPECT_EQ(app.events(), std::vector<std::string>{})
