@@ -1,6 +1,7 @@
 // Steak au poivre on its real movie: what the scripts cannot read. The blinds that open every
 // screen but the shop's second one, how far a missed item has flown home after a few ticks, where
-// a sticky good or piece rides while it is carried, and the steaks a plate still holds.
+// a sticky good or piece rides while it is carried, the steaks a plate still holds and the switch
+// that goes once the stove is lit.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -144,8 +145,9 @@ TEST(SteakAuPoivre, StickyDragsRideThePointerUntilReleasedOverTheZone) {
 }
 
 // The stage as a player sees it: how many pixels of the 40 x 20 box around `at` are the red or
-// brown of a steak, which the plates, the pans and their sauce are not.
-int steakPixels(const Element& root, Point at) {
+// brown of a steak or the red of the switch, which the plates, the pans, their sauce and the
+// worktop are not.
+int reddish(const Element& root, Point at) {
     CairoCanvas canvas(800, 600);
     Renderer(false).render(root, canvas, View{});
     int n = 0;
@@ -181,7 +183,7 @@ TEST(SteakAuPoivre, APlateShowsOnlyTheSteaksNotYetTaken) {
         const std::string source = std::string("game/") + c.source;
         const Element& root = app.stage->root();
         const auto left = [&](int first, int second) {
-            const int n[2] = {steakPixels(root, c.steaks[0]), steakPixels(root, c.steaks[1])};
+            const int n[2] = {reddish(root, c.steaks[0]), reddish(root, c.steaks[1])};
             for (int i = 0; i < 2; ++i) {
                 if ((i == 0 ? first : second) != 0)
                     EXPECT_GT(n[i], 50) << "steak " << i + 1 << " on the plate";
@@ -202,6 +204,18 @@ TEST(SteakAuPoivre, APlateShowsOnlyTheSteaksNotYetTaken) {
         app("move 300 150");
         left(0, 0);
     }
+}
+
+// The switch is unseen and stays armed; the face the player presses belongs to the cold stove.
+TEST(SteakAuPoivre, TheSwitchIsSeenOnlyUntilTheStoveIsLit) {
+    Steak app;
+    app.enter("game3");
+    app("tick 30");
+    const Point face{490, 520};
+    EXPECT_GT(reddish(app.stage->root(), face), 200);
+    app("click game/onMc");
+    app("expect frame game/stoveMc 2");
+    EXPECT_LT(reddish(app.stage->root(), face), 5);
 }
 
 // A bagged good stays where it was let go, over the bag, and no longer catches the pointer.

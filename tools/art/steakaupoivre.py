@@ -480,9 +480,18 @@ def stove_step(m, sym, frames, stage, new_item=None, liquid=None):
     return a
 
 
+SWITCH_AT = (90, 140)
+
+
+def switch_face():
+    return button_face("Turn on", 150, 52, RED, size=22)
+
+
 def stove_animations(m):
     s = m.symbol("stove_pan", frames=12)
     s.draw(stove_top(False), frames=1)
+    # The switch's face goes with the cold stove: once lit, nothing asks to turn it on.
+    s.draw(moved(switch_face(), x=SWITCH_AT[0], y=SWITCH_AT[1]), frames=1)
     s.draw(stove_top(True), frames=(2, 12))
     lit = animation(m, "stove_light", 12, plays=True)
     lit.draw(flame(x=-90, y=-44, s=1.2), keys=[at(1, 0, 0, s=0.2, alpha=0), at(8, 0, 0, s=1.1), at(12, 0, 0)])
@@ -527,7 +536,9 @@ def game3(m):
     scr = m.screen("game3")
     scr.draw(worktop(wall=WALL_COLOUR))
     stove_hit(scr, m)
-    scr.place(button(m, "btn_on", "Turn on", 150, 52, RED, size=22), "onMc", x=STOVE_AT[0] + 90, y=STOVE_AT[1] + 140)
+    # `onMc` is the switch's unseen outline over the face that the stove draws while cold.
+    scr.place(m.symbol("btn_on").draw(unseen(switch_face())), "onMc", x=STOVE_AT[0] + SWITCH_AT[0],
+              y=STOVE_AT[1] + SWITCH_AT[1])
     scr.place(drag_item(m, "butter", butter(s=0.8), [poly([(-50, 16), (-32, -8), (58, -8), (40, 28), (-50, 28)],
                                                             fill=WHITE, stroke=OUTLINE, width=2)], rot=-15),
               "foodMc3", x=100, y=300)
