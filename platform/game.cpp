@@ -57,6 +57,8 @@ void Game::end() {
 }
 
 Ref Game::find(std::string_view path) const {
+    // An empty name (a table's blank) is no element, never the root itself.
+    if (splitPath(path).empty()) return Ref();
     Element* e = root_.get();
     for (const std::string& part : splitPath(path)) {
         e = e->child(part);

@@ -158,10 +158,13 @@ TEST(Display, MissingNamesAreReportedOnceAndSkipped) {
     f.game->el("nothing").show(2).arm();
     f.game->el("nothing");
     f.game->gotoScreen("nowhere");
+    f.game->el("").arm();
+    EXPECT_FALSE(f.game->root().armed()) << "an empty name is not the root";
     const auto d = f.stage->takeDiagnostics();
-    ASSERT_EQ(d.size(), 2u);
+    ASSERT_EQ(d.size(), 3u);
     EXPECT_NE(d[0].find("nothing"), std::string::npos);
     EXPECT_NE(d[1].find("nowhere"), std::string::npos);
+    EXPECT_NE(d[2].find("no element ''"), std::string::npos);
 }
 
 }  // namespace
