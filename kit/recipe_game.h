@@ -17,6 +17,27 @@
 
 namespace cg {
 
+// A point in recipe-game coordinates.
+struct Point {
+    double x, y;
+};
+
+// A frame an element is told to show, or to play from: a row of a screen table.
+enum How { Shows, Plays };
+struct FrameChange {
+    const char* name;
+    int frame;
+    How how;
+};
+
+// An effect sound that an animation plays on reaching a frame, on one screen.
+struct SoundCue {
+    const char* screen;
+    const char* path;
+    int frame;
+    const char* sound;
+};
+
 class RecipeGame : public Controller {
   public:
     explicit RecipeGame(std::string key);
@@ -65,6 +86,24 @@ class RecipeGame : public Controller {
     void offPress(const std::string& id) { game_->off(PointerKind::Press, id); }
     void offRelease(const std::string& id) { game_->off(PointerKind::Release, id); }
     void offMove(const std::string& id) { game_->off(PointerKind::Move, id); }
+    // Removes a screen's press and release handlers registered under one id.
+    void offHandlers(const std::string& id) {
+        offPress(id);
+        offRelease(id);
+    }
+    void apply(const FrameChange& c) {
+        if (c.how == Plays)
+            el(c.name).playFrom(c.frame);
+        else
+            el(c.name).show(c.frame);
+    }
+    // Attaches each cue as an animation callback that plays its sound.
+    template <size_t N>
+    void soundCues(const SoundCue (&cues)[N]) {
+        for (const SoundCue& c : cues)
+            at(
+                c.path, c.frame, [this, &c] { sound(c.sound); }, c.screen);
+    }
 
     // Arming: armed is the hand cursor and, in templates A and B, "available".
     void arm(std::initializer_list<std::string_view> names, bool on = true);

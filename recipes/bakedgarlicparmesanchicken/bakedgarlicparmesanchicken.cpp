@@ -16,10 +16,6 @@
 namespace cg {
 namespace {
 
-struct Point {
-    double x, y;
-};
-
 // The step panel opens from frame 2 and closes, onto the next screen, from frame 15.
 constexpr int kPanelOpens = 2;
 constexpr int kPanelCloses = 15;
@@ -455,8 +451,7 @@ class BakedGarlicParmesanChicken : public RecipeGame {
     // Ends the screen's handlers, the cut's move handler with them.
     void endHandlers() {
         const std::string id = game().screen();
-        offPress(id);
-        offRelease(id);
+        offHandlers(id);
         offMove(id);
     }
 

@@ -13,10 +13,6 @@
 namespace cg {
 namespace {
 
-struct Point {
-    double x, y;
-};
-
 constexpr int kPanelOpens = 2;
 constexpr int kPanelCloses = 15;
 constexpr const char* kZone = "hitMC1_mc";
@@ -424,12 +420,6 @@ class BarbecueMeatballs : public RecipeGame {
         }
     }
 
-    void endHandlers() {
-        const std::string id = game().screen();
-        offPress(id);
-        offRelease(id);
-    }
-
     void press(Element* target) {
         const std::string screen = game().screen();
         if (screen == "f1" || screen == "f2") pressDrawer(target);
@@ -481,7 +471,7 @@ class BarbecueMeatballs : public RecipeGame {
         park(item);
         if (*c.place.el) el(c.place.el).show(c.place.after);
         if (c.used) item.show(c.used);
-        if (c.ends) endHandlers();
+        if (c.ends) offHandlers(game().screen());
         if (*c.pours) el(c.pours).show(c.pourFrame);
         item.arm(false);
         if (c.drawerFrom) el("glass_mc").playFrom(c.drawerFrom);
@@ -618,7 +608,7 @@ class BarbecueMeatballs : public RecipeGame {
             inst(1);
             arrow(1);
             el("stove_mc").playFrom(12);
-            endHandlers();
+            offHandlers(game().screen());
         }
     }
 

@@ -25,13 +25,6 @@ constexpr int kAnyCount = -1;
 constexpr double kDishFinalX = 340;
 
 // A frame that a step shows on an element, or plays on from.
-enum How { Shows, Plays };
-struct FrameChange {
-    const char* name;
-    int frame;
-    How how;
-};
-
 class ChickenCordonBleu;
 using Special = void (ChickenCordonBleu::*)();
 
@@ -170,14 +163,6 @@ const Tap kTaps[] = {
      kLast},
 };
 
-// The frames at which an animation plays an effect sound and plays on.
-struct SoundCue {
-    const char* screen;
-    const char* path;
-    int frame;
-    const char* sound;
-};
-
 // The animation inside frame N of a picture such as `anim1` is named aN.
 const SoundCue kSoundCues[] = {
     {"game1", "anim1/a5", 4, "mix"},   {"game1", "anim1/a6", 3, "mix"},
@@ -221,8 +206,6 @@ class ChickenCordonBleu : public RecipeGame {
     void enter(const Entry& e);
     void press(const std::string& screen, Element* target);
     void release(const std::string& screen, Element* target);
-    void endHandlers(const std::string& screen);
-    void apply(const FrameChange& c);
     void declareUses();
 
     void takePiece(const Source& s);
@@ -309,9 +292,7 @@ const StopCue kStopCues[] = {
 
 void ChickenCordonBleu::screens() {
     for (const Entry& e : kEntries) onEnter(e.label, [this, &e] { enter(e); });
-    for (const SoundCue& c : kSoundCues)
-        at(
-            c.path, c.frame, [this, &c] { sound(c.sound); }, c.screen);
+    soundCues(kSoundCues);
     for (const StopCue& c : kStopCues) {
         at(
             c.path, c.frame,
@@ -352,19 +333,6 @@ void ChickenCordonBleu::enter(const Entry& e) {
         onPress(screen, [this, screen](Element* t) { press(screen, t); });
     if (e.handlers == Handlers::PressAndRelease)
         onRelease(screen, [this, screen](Element* t) { release(screen, t); });
-}
-
-void ChickenCordonBleu::endHandlers(const std::string& screen) {
-    offPress(screen);
-    offRelease(screen);
-}
-
-void ChickenCordonBleu::apply(const FrameChange& c) {
-    Ref e = el(c.name);
-    if (c.how == Plays)
-        e.playFrom(c.frame);
-    else
-        e.show(c.frame);
 }
 
 // The rows of one screen name different elements, so at most one of them acts on a press.
@@ -450,7 +418,7 @@ void ChickenCordonBleu::landed(const Drag& d, const Ref& item) {
     if (d.rest == Rest::Home) putHome(item);
     arrow(kNoArrow);
     if (d.sound) sound(d.sound);
-    if (d.last) endHandlers(d.screen);
+    if (d.last) offHandlers(d.screen);
 }
 
 void ChickenCordonBleu::missed(const Drag& d, const Ref& item) {
@@ -461,7 +429,7 @@ void ChickenCordonBleu::missed(const Drag& d, const Ref& item) {
 }
 
 void ChickenCordonBleu::tapped(const Tap& t, const Ref& button) {
-    if (t.last) endHandlers(t.screen);
+    if (t.last) offHandlers(t.screen);
     if (t.spent == Spent::LetsThrough)
         button.receptive(false);
     else

@@ -14,10 +14,6 @@
 namespace cg {
 namespace {
 
-struct Point {
-    double x, y;
-};
-
 constexpr int kPanelOpens = 2;
 constexpr int kPanelCloses = 15;
 constexpr int kNoArrow = 1;
@@ -619,12 +615,6 @@ class ChickenPadThai : public RecipeGame {
         onRelease(id, [this](Element*) { release(); });
     }
 
-    void endHandlers() {
-        const std::string id = game().screen();
-        offPress(id);
-        offRelease(id);
-    }
-
     void move(const ZoneMove& m) {
         Ref zone = el(kZone);
         switch (m.kind) {
@@ -662,7 +652,7 @@ class ChickenPadThai : public RecipeGame {
             if (p.inst) inst(p.inst);
             if (*p.arms) el(p.arms).arm();
             change(p.changes);
-            if (p.ends) endHandlers();
+            if (p.ends) offHandlers(game().screen());
             return;
         }
         for (const Source& s : kSources) {
@@ -692,7 +682,7 @@ class ChickenPadThai : public RecipeGame {
                 arrow(kNoArrow);
                 move(s.zoneAfter);
                 change(s.hit);
-                if (s.ends) endHandlers();
+                if (s.ends) offHandlers(game().screen());
             } else if (source.armed()) {
                 stopDrag();
                 source.show(s.rest);

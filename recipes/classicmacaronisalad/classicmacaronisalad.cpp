@@ -28,13 +28,6 @@ constexpr int kBowlFirst = 0, kBowlBusy = 10, kBowlSecond = 1;
 constexpr double kPourX = 401.1, kPourY = 295.1;
 
 // A frame that a step shows on an element, or plays on from.
-enum How { Shows, Plays };
-struct FrameChange {
-    const char* name;
-    int frame;
-    How how;
-};
-
 class MacaroniSalad;
 using Special = void (MacaroniSalad::*)();
 using Field = int MacaroniSalad::*;
@@ -108,14 +101,6 @@ struct BowlPress {
 
 const BowlPress kBowlPresses[] = {{kBowlFirst, 2}, {kBowlSecond, 35}};
 
-// The frames at which an animation plays an effect sound and plays on.
-struct SoundCue {
-    const char* screen;
-    const char* path;
-    int frame;
-    const char* sound;
-};
-
 // The animation inside frame N of a picture such as `animMc2` is named aN.
 const SoundCue kSoundCues[] = {
     {"game1", "itemMc1", 5, "mix"},     {"game2", "animMc2/a2", 10, "mix"},
@@ -168,7 +153,6 @@ class MacaroniSalad : public RecipeGame {
     void press(const std::string& screen, Element* target);
     void release(const std::string& screen, Element* target);
     void endHandlers(const std::string& screen);
-    void apply(const FrameChange& c);
     void declareUses();
 
     void pressSwitch(Element* target);
@@ -247,9 +231,7 @@ const StopCue kStopCues[] = {
 
 void MacaroniSalad::screens() {
     for (const Entry& e : kEntries) onEnter(e.label, [this, &e] { enter(e); });
-    for (const SoundCue& c : kSoundCues)
-        at(
-            c.path, c.frame, [this, &c] { sound(c.sound); }, c.screen);
+    soundCues(kSoundCues);
     for (const StopCue& c : kStopCues) {
         at(
             c.path, c.frame,
@@ -298,8 +280,7 @@ void MacaroniSalad::enter(const Entry& e) {
 }
 
 void MacaroniSalad::endHandlers(const std::string& screen) {
-    offPress(screen);
-    offRelease(screen);
+    offHandlers(screen);
     for (const Entry& e : kEntries) {
         if (e.label != screen || !e.owner) continue;
         Ref owner = el(e.owner);
@@ -307,14 +288,6 @@ void MacaroniSalad::endHandlers(const std::string& screen) {
         game().off(PointerKind::Press, screen, owner.get());
         game().off(PointerKind::Release, screen, owner.get());
     }
-}
-
-void MacaroniSalad::apply(const FrameChange& c) {
-    Ref e = el(c.name);
-    if (c.how == Plays)
-        e.playFrom(c.frame);
-    else
-        e.show(c.frame);
 }
 
 void MacaroniSalad::press(const std::string& screen, Element* target) {

@@ -40,10 +40,6 @@ Step playsFrom(const char* el, int from, int to) {
     return {el, to, true, from};
 }
 
-struct Point {
-    double x, y;
-};
-
 // What a screen's entry does besides opening its step panel.
 struct Entry {
     const char* label;

@@ -10,10 +10,6 @@
 namespace cg {
 namespace {
 
-struct Point {
-    double x, y;
-};
-
 // Used spatulas and pans are parked beside the stage, off to the right.
 constexpr Point kSpatulaParked{1504, 254.2};
 constexpr Point kPanParked{1490.5, 242.55};

@@ -24,13 +24,6 @@ constexpr int kSimmerOn = 32;
 constexpr int kPressed = 2;
 
 // A frame that a step shows on an element, or plays on from.
-enum How { Shows, Plays };
-struct FrameChange {
-    const char* name;
-    int frame;
-    How how;
-};
-
 // A field of the recipe game that tells a multi-use element's sub-steps apart, and a value of it.
 struct Count {
     const char* field = nullptr;
@@ -258,8 +251,6 @@ class SteakAuPoivre : public RecipeGame {
     void enter(const Entry& e);
     void press(const std::string& screen, Element* target);
     void release(const std::string& screen, Element* target);
-    void endHandlers(const std::string& screen);
-    void apply(const FrameChange& c);
     bool holds(const Count& c) const { return !c.field || count(c.field) == c.value; }
     int count(const std::string& field) const;
     void set(const Count& c) {
@@ -396,19 +387,6 @@ int SteakAuPoivre::count(const std::string& field) const {
     return it == counts_.end() ? 0 : it->second;
 }
 
-void SteakAuPoivre::endHandlers(const std::string& screen) {
-    offPress(screen);
-    offRelease(screen);
-}
-
-void SteakAuPoivre::apply(const FrameChange& c) {
-    Ref e = el(c.name);
-    if (c.how == Plays)
-        e.playFrom(c.frame);
-    else
-        e.show(c.frame);
-}
-
 // Every action disarms what it used, so at most one row acts on a press.
 void SteakAuPoivre::press(const std::string& screen, Element* target) {
     if (screen == "purchasePagenow") {
@@ -419,7 +397,7 @@ void SteakAuPoivre::press(const std::string& screen, Element* target) {
             item.front();
         }
         if (is(target, "playBut1")) {
-            endHandlers(screen);
+            offHandlers(screen);
             gotoScreen("game1");
         }
         return;
@@ -485,7 +463,7 @@ void SteakAuPoivre::landed(const Drag& d, const Ref& item) {
     item.arm(false).receptive(false);
     if (d.hides) item.visible(false);
     item.show(kUsed);
-    if (d.last) endHandlers(d.screen);
+    if (d.last) offHandlers(d.screen);
     for (const FrameChange& c : d.hit) apply(c);
     if (d.sound) sound(d.sound);
     putHome(item);
@@ -517,7 +495,7 @@ void SteakAuPoivre::dropPiece(const Piece& p, const Ref& piece) {
     stopDrag();
     counts_[p.when.field] = p.countAfter;
     piece.arm(false).receptive(false);
-    if (p.last) endHandlers(p.screen);
+    if (p.last) offHandlers(p.screen);
     apply(p.dropped);
     if (p.dropSound) sound(p.dropSound);
     piece.show(kPieceDropped);
