@@ -11,37 +11,9 @@
 namespace cg::test {
 namespace {
 
-struct Point {
-    double x, y;
-};
-
 // The recipe open on its title, from where a test enters the screen it needs.
-struct Cordon : AppRun {
-    Cordon() {
-        (*this)("until state title within 200");
-        (*this)("click shell/playBut");
-        (*this)("click shell/cordon");
-        (*this)("tick");
-    }
-    Game& game() const { return *runner->recipe(); }
-    Element& el(const std::string& path) const {
-        Element* e = game().find(path).get();
-        EXPECT_NE(e, nullptr) << path;
-        return *e;
-    }
-    void enter(const std::string& screen) {
-        game().gotoScreen(screen);
-        (*this)("expect screen " + screen);
-    }
-    // The stage position of an element's origin.
-    Point at(const std::string& path) const {
-        double x = 0, y = 0;
-        el(path).toStage().apply(x, y);
-        return {x, y};
-    }
-    void pointer(const char* what, Point p) {
-        (*this)(std::string(what) + " " + std::to_string(p.x) + " " + std::to_string(p.y));
-    }
+struct Cordon : RecipeRun {
+    Cordon() : RecipeRun("cordon") {}
 };
 
 TEST(ChickenCordonBleu, AMissFliesHomeInAStraightLineAndCanBePickedUpOnTheWay) {

@@ -11,36 +11,13 @@
 namespace cg::test {
 namespace {
 
-struct Point {
-    double x, y;
-};
-
 // The recipe open on its title, from where a test enters the screen it needs.
-struct Macaroni : AppRun {
-    Macaroni() {
-        (*this)("until state title within 200");
-        (*this)("click shell/playBut");
-        (*this)("click shell/macaroni");
-        (*this)("tick");
-    }
-    Game& game() const { return *runner->recipe(); }
-    Element& el(const std::string& path) const {
-        Element* e = game().find(path).get();
-        EXPECT_NE(e, nullptr) << path;
-        return *e;
-    }
+struct Macaroni : RecipeRun {
+    Macaroni() : RecipeRun("macaroni") {}
+    // Each screen opens with a 1 s iris; the tests start once it is done.
     void enter(const std::string& screen) {
-        game().gotoScreen(screen);
-        (*this)("expect screen " + screen);
+        RecipeRun::enter(screen);
         (*this)("tick 31");
-    }
-    Point at(const std::string& path) const {
-        double x = 0, y = 0;
-        el(path).toStage().apply(x, y);
-        return {x, y};
-    }
-    void pointer(const char* what, Point p) {
-        (*this)(std::string(what) + " " + std::to_string(p.x) + " " + std::to_string(p.y));
     }
     void drop(const std::string& item) {
         (*this)("press game/" + item);

@@ -56,6 +56,7 @@ struct Fixture {
 }  // namespace cg::test
 
 #include "app/core/script.h"
+#include "kit/recipe_game.h"
 
 namespace cg::test {
 
@@ -91,6 +92,36 @@ struct AppRun {
     HeadlessServices services;
     std::unique_ptr<Stage> stage;
     std::unique_ptr<ScriptRunner> runner;
+};
+
+// A recipe game open on its title, reached through the menu by its button, from where a test
+// enters the screen it needs.
+struct RecipeRun : AppRun {
+    explicit RecipeRun(const std::string& button) {
+        (*this)("until state title within 200");
+        (*this)("click shell/playBut");
+        (*this)("click shell/" + button);
+        (*this)("tick");
+    }
+    Game& game() const { return *runner->recipe(); }
+    Element& el(const std::string& path) const {
+        Element* e = game().find(path).get();
+        EXPECT_NE(e, nullptr) << path;
+        return *e;
+    }
+    void enter(const std::string& screen) {
+        game().gotoScreen(screen);
+        (*this)("expect screen " + screen);
+    }
+    // The stage position of an element's origin.
+    Point at(const std::string& path) const {
+        double x = 0, y = 0;
+        el(path).toStage().apply(x, y);
+        return {x, y};
+    }
+    void pointer(const char* what, Point p) {
+        (*this)(std::string(what) + " " + std::to_string(p.x) + " " + std::to_string(p.y));
+    }
 };
 
 }  // namespace cg::test
