@@ -249,15 +249,6 @@ def tick(colour=GREEN):
 # Symbols
 
 
-def frames_of(m, sym, pictures, stops=()):
-    """A symbol whose frame N shows pictures[N - 1] (None shows nothing)."""
-    s = m.symbol(sym, frames=len(pictures), stops=stops)
-    for i, p in enumerate(pictures):
-        if p:
-            s.draw(p, frames=i + 1)
-    return s
-
-
 def held(picture_, rot=-25):
     """An item as it is carried: tipped towards where it goes."""
     return moved(picture_, rot=rot)
@@ -266,14 +257,6 @@ def held(picture_, rot=-25):
 def drag_item(m, sym, resting, carried, used):
     """A drag item: resting frame 1, held frame 2, used frame 3."""
     return frames_of(m, sym, [resting, carried, used])
-
-
-def animation(m, sym, frames, stops=(), plays=False):
-    return m.symbol(sym, frames=frames, plays=plays, stops=stops or (frames,))
-
-
-def at(f, x, y, **pose):
-    return key(f, x=x, y=y, **pose)
 
 
 def appear(s, shapes, f0, f1, end, x=0, y=0):
@@ -286,12 +269,6 @@ def emptied(s, shapes, f0, f1, home, holder):
     emptied at its own stage place `home` from frame f0 to f1. Its drag item shows nothing on
     its used frame, so that it is not seen at home while it pours."""
     s.draw(shapes, frames=(f0, f1), keys=[at(f0, home[0] - holder[0], home[1] - holder[1])])
-
-
-def sparkles(s, f0, f1, points):
-    for i, (px, py) in enumerate(points):
-        a = f0 + (i * 3) % max(1, f1 - f0 - 4)
-        s.draw(sparkle(r=14), frames=(a, f1), keys=pop_in(a, min(f1, a + 6), (px, py)))
 
 
 # ---------------------------------------------------------------------------------------------
@@ -763,11 +740,6 @@ def final(m):
 # ---------------------------------------------------------------------------------------------
 
 
-def arrow_frames(points):
-    """The arrow hint's 27 frames for one screen: {frame: (x, y, direction)}."""
-    return [points.get(f) for f in range(2, ARROWS + 1)]
-
-
 def build():
     m = recipe_movie(KEY, EFFECTS)
     title_screen(m, "Chicken Cordon Bleu", dish_cordon_bleu, play="playbut", colour=BLUE, wall=WALL_COLOUR,
@@ -782,7 +754,7 @@ def build():
 
     m.main.place(instruction_panel(m, "inst_panel", INSTRUCTIONS), "inst", frames=(g1.first, g7.last), x=400, y=56)
     for scr, arrows in screens:
-        scr.place(arrow_hint(m, "arrow_" + scr.label, arrow_frames(arrows)), "arrowMc")
+        scr.place(arrow_hint(m, "arrow_" + scr.label, arrow_frames(arrows, ARROWS)), "arrowMc")
     g1.place(logo(m), "logoMc", x=96, y=566, s=0.7)
     g1.place(more_games_button(m), "moregames", x=708, y=566, s=0.7)
     # The sound toggle of the title stays one element on every screen.

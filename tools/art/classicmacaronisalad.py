@@ -47,15 +47,6 @@ INSTRUCTIONS = [
 ]
 
 
-def frames_of(m, sym, pictures, stops=()):
-    """A symbol whose frame N shows pictures[N - 1] (None shows nothing)."""
-    s = m.symbol(sym, frames=len(pictures), stops=stops)
-    for i, p in enumerate(pictures):
-        if p:
-            s.draw(p, frames=i + 1)
-    return s
-
-
 def solid(shapes):
     """The shapes over an unseen box of their bounds, so that a press anywhere on them takes them."""
     x0, y0, x1, y1 = bounds(flat(shapes))
@@ -67,23 +58,9 @@ def drag_item(m, sym, resting, rot=-25, used=None):
     return frames_of(m, sym, [solid(resting), solid(moved(resting, rot=rot)), used])
 
 
-def animation(m, sym, frames, stops=(), plays=False):
-    return m.symbol(sym, frames=frames, plays=plays, stops=stops or (frames,))
-
-
-def at(f, x, y, **pose):
-    return key(f, x=x, y=y, **pose)
-
-
 def appear(s, shapes, f0, f1, end, x=0, y=0):
     """Shapes that fade in over f0..f1 at x, y and stay to frame `end`."""
     s.draw(shapes, frames=(f0, end), keys=[at(f0, x, y, alpha=0), at(f1, x, y)])
-
-
-def sparkles(s, f0, f1, points):
-    for i, (px, py) in enumerate(points):
-        a = f0 + (i * 3) % max(1, f1 - f0 - 4)
-        s.draw(sparkle(r=14), frames=(a, f1), keys=pop_in(a, min(f1, a + 6), (px, py)))
 
 
 def fall_into(s, bits, f0, f1, frm, to, end):
@@ -499,10 +476,6 @@ def final(m):
     return scr
 
 
-def arrow_frames(points):
-    return [points.get(f) for f in range(2, ARROWS + 1)]
-
-
 def build():
     m = recipe_movie(KEY, EFFECTS)
     title_screen(m, "Classic Macaroni Salad", dish_macaroni_salad, play="playBut", intro="reveal",
@@ -512,7 +485,7 @@ def build():
     final(m)
     m.main.place(instruction_panel(m, "inst_panel", INSTRUCTIONS), "inst", frames=(g1.first, g7.last), x=400, y=56)
     for scr, arrows in screens:
-        scr.place(arrow_hint(m, "arrow_" + scr.label, arrow_frames(arrows)), "arrowMc")
+        scr.place(arrow_hint(m, "arrow_" + scr.label, arrow_frames(arrows, ARROWS)), "arrowMc")
     g1.place(logo(m), "logoMc", x=96, y=566, s=0.7)
     g1.place(more_games_button(m), "moregames", x=300, y=566, s=0.7)
     # The sound toggle of the title stays one element on every screen.

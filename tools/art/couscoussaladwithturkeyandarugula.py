@@ -174,7 +174,7 @@ def knob_face(on):
 # Symbol helpers
 
 
-def frames_of(m, sym, frames, pictures, stops=(), plays=False):
+def frames_at_marks(m, sym, frames, pictures, stops=(), plays=False):
     """A symbol showing pictures[f] (a picture, or None for nothing) from frame f until the next
     frame that has one."""
     s = m.symbol(sym, frames=frames, stops=stops, plays=plays)
@@ -221,7 +221,7 @@ def source(m, sym, shapes):
     """A source: frame 1 resting, frame 2 taken (an empty spot)."""
     if m.has(sym):
         return m.symbols[sym]
-    return frames_of(m, sym, 2, {1: shapes, 2: empty_spot()})
+    return frames_at_marks(m, sym, 2, {1: shapes, 2: empty_spot()})
 
 
 def panel(m, screen):
@@ -306,7 +306,7 @@ def f1(m):
 def stove_screen(m, scr, sym, at, knob_at, on_name, off_name, frames, pictures, anims, knob_frames):
     """A stove element: `pictures` by frame, the knobs on `knob_frames` (on, off) only, and the
     nested animations `anims` (frame -> symbol) on their frames."""
-    s = frames_of(m, sym, frames, pictures)
+    s = frames_at_marks(m, sym, frames, pictures)
     kx, ky = knob_at[0] - at[0], knob_at[1] - at[1]
     for f, on in ((knob_frames[0], False), (knob_frames[1], True)):
         s.draw(knob_face(on, x=kx, y=ky), frames=f)
@@ -374,7 +374,7 @@ def f2(m):
                                                            r=16)],
                  3: bowl(PINK, inside="#f8dbe5", w=150), 4: None,
                  5: [bowl(PINK, inside=COUSCOUS, w=150), couscous(w=110, h=26, y=-6)]}
-    pink = frames_of(m, "pinkbowl", 5, bowl_pics)
+    pink = frames_at_marks(m, "pinkbowl", 5, bowl_pics)
     pink.place(fill, "fill_mc", frames=4)
     scr.place(pink, "pinkbowlMC_mc", x=bx, y=by)
 
@@ -410,7 +410,7 @@ def f3(m):
     cooked = [turkey_slice(s=0.9, x=-10), flecks(SPICE, 10, 90, 20, 3)]
     slices = [[turkey_slice(s=0.45, x=x, y=y, rot=r), flecks(SPICE, 3, 30, 10, 3, x=x, y=y)]
               for x, y, r in ((-50, -10, 10), (-15, 12, -8), (20, -12, 14), (55, 8, -10))]
-    wood = frames_of(m, "board", 9, {1: board, 2: None, 3: [board, box(0, 0, 240, 150, stroke=alpha(YELLOW, 0.9),
+    wood = frames_at_marks(m, "board", 9, {1: board, 2: None, 3: [board, box(0, 0, 240, 150, stroke=alpha(YELLOW, 0.9),
                                                                          width=6, r=20)],
                                      4: None, 5: [board, cooked], 6: None, 7: [board, slices], 8: None, 9: None})
     glow = m.symbol("board_ready", frames=10, plays=True, stops=(10,))
@@ -440,7 +440,7 @@ def f3(m):
 
     kx, ky = F3["knife"]
     scr.draw(ellipse(kx, ky + 24, 60, 12, fill=alpha(BLACK, 0.12)))
-    knife_src = frames_of(m, "knife_rest", 2, {1: knife(s=0.6, rot=-90), 2: empty_spot(60)})
+    knife_src = frames_at_marks(m, "knife_rest", 2, {1: knife(s=0.6, rot=-90), 2: empty_spot(60)})
     scr.place(knife_src, "knife_mc", x=kx, y=ky)
     for i, (what, p) in enumerate(zip(whats, F3["items"])):
         scr.place(source(m, "src_" + what, ingredient(what)), "item2%d_mc" % (i + 1), x=p[0], y=p[1])
@@ -475,7 +475,7 @@ def f4(m):
                    stir_from=lengths[f] // 2 if f == 12 else None)
         anims[f] = ("anim%d_mc" % f, a)
         pics[f + 1] = held(i + 1)
-    gray = frames_of(m, "graybowl", 13, pics)
+    gray = frames_at_marks(m, "graybowl", 13, pics)
     for f, a in anims.items():
         gray.place(a[1], a[0], frames=f)
     scr.place(gray, "grayMC_mc", x=F4["bowl"][0], y=F4["bowl"][1])
@@ -494,7 +494,7 @@ def f5(m):
     fill.draw(bowl(ORANGE, inside="#fbd7a8", w=130))
     fill.draw(carrot(s=0.7), frames=(1, 40), keys=shake(1, 40, (0, -50), dx=10, dy=6, times=5))
     fill.draw(grated(CARROT, 12, 70, 20, y=-4), frames=(10, 68), keys=fade_in(10, 40, (0, -4)))
-    carrot_bowl = frames_of(m, "carrotbowl", 4, {1: bowl(ORANGE, inside="#fbd7a8", w=130), 2: None,
+    carrot_bowl = frames_at_marks(m, "carrotbowl", 4, {1: bowl(ORANGE, inside="#fbd7a8", w=130), 2: None,
                                                  3: ingredient("grated carrot", s=1.3), 4: empty_spot(100)})
     carrot_bowl.place(fill, "fill2_mc", frames=2)
     scr.place(carrot_bowl, "carotbowlMc_mc", x=cx, y=cy)
@@ -523,7 +523,7 @@ def f5(m):
         pics[f + 1] = held(i + 1)
     pics[19] = held(8)
     pics[20] = pot(RED, inside="#f7e0d8")
-    potmc = frames_of(m, "pot", 20, pics)
+    potmc = frames_at_marks(m, "pot", 20, pics)
     for f, a in anims.items():
         potmc.place(a[1], a[0], frames=f)
     scr.place(potmc, "potMC_mc", x=F5["pot"][0], y=F5["pot"][1])
@@ -542,7 +542,7 @@ def f5(m):
     finish = m.symbol("plate_finish", frames=50, plays=True, stops=(50,))
     finish.draw(plate(r=100), salad, parsley(s=0.4, x=-20, y=-30))
     finish.draw(sparkle(x=70, y=-60), frames=(10, 50), keys=pop_in(10, 30, (70, -60)))
-    plate_mc = frames_of(m, "plate", 6, {1: None, 2: None, 3: plate(r=100), 4: None, 5: None,
+    plate_mc = frames_at_marks(m, "plate", 6, {1: None, 2: None, 3: plate(r=100), 4: None, 5: None,
                                          6: [plate(r=100), salad, parsley(s=0.4, x=-20, y=-30)]})
     plate_mc.draw(empty_spot(120), frames=1)
     for f, (name, a) in {2: ("show2_mc", show), 4: ("serve4_mc", serve), 5: ("finish5_mc", finish)}.items():

@@ -434,6 +434,11 @@ def fade_in(f0, f1, at=(0, 0)):
     return tween(f0, f1, dict(x=at[0], y=at[1], alpha=0), dict(x=at[0], y=at[1]))
 
 
+def at(f, x, y, **pose):
+    """A key at frame f placing the art at (x, y), with any other pose values."""
+    return key(f, x=x, y=y, **pose)
+
+
 def pour(f0, f1, at=(0, 0), tilt=-100, hold=0.5):
     """Keys that tip an item over by `tilt` degrees, hold it there for `hold` of the time, and
     set it upright again: a jar or bowl pouring."""
@@ -474,6 +479,32 @@ def bob(f0, f1, at=(0, 0), dx=0, dy=10):
 
 # ---------------------------------------------------------------------------------------------
 # Symbols and movies
+
+
+def animation(m, sym, frames, stops=(), plays=False):
+    """An animated symbol that stops on its last frame unless `stops` says otherwise."""
+    return m.symbol(sym, frames=frames, plays=plays, stops=stops or (frames,))
+
+
+def frames_of(m, sym, pictures, stops=()):
+    """A symbol whose frame N shows pictures[N - 1] (None shows nothing)."""
+    s = m.symbol(sym, frames=len(pictures), stops=stops)
+    for i, p in enumerate(pictures):
+        if p:
+            s.draw(p, frames=i + 1)
+    return s
+
+
+def sparkles(s, f0, f1, points):
+    """Sparkles popping in one after another at `points` between frames f0 and f1 of `s`."""
+    for i, (px, py) in enumerate(points):
+        a = f0 + (i * 3) % max(1, f1 - f0 - 4)
+        s.draw(sparkle(r=14), frames=(a, f1), keys=pop_in(a, min(f1, a + 6), (px, py)))
+
+
+def arrow_frames(points, count):
+    """An arrow hint's frames 2 to `count` for one screen, from {frame: (x, y, direction)}."""
+    return [points.get(f) for f in range(2, count + 1)]
 
 
 def _frames_arg(frames):

@@ -48,15 +48,6 @@ INSTRUCTIONS = [
 # Helpers
 
 
-def frames_of(m, sym, pictures, stops=()):
-    """A symbol whose frame N shows pictures[N - 1] (None shows nothing)."""
-    s = m.symbol(sym, frames=len(pictures), stops=stops)
-    for i, p in enumerate(pictures):
-        if p:
-            s.draw(p, frames=i + 1)
-    return s
-
-
 def held(picture_, rot=-25):
     """An item as it is carried: tipped towards where it goes."""
     return moved(picture_, rot=rot)
@@ -65,10 +56,6 @@ def held(picture_, rot=-25):
 def drag_item(m, sym, resting, used=None, rot=-25):
     """A drag item: resting frame 1, held frame 2, used frame 3."""
     return frames_of(m, sym, [resting, held(resting, rot), used])
-
-
-def animation(m, sym, frames, stops=(), plays=False):
-    return m.symbol(sym, frames=frames, plays=plays, stops=stops or (frames,))
 
 
 def unseen(shapes):
@@ -80,19 +67,9 @@ def unseen(shapes):
     return shapes
 
 
-def at(f, x, y, **pose):
-    return key(f, x=x, y=y, **pose)
-
-
 def appear(s, shapes, f0, f1, end, x=0, y=0):
     """Shapes that fade in over f0..f1 at x, y and stay to frame `end`."""
     s.draw(shapes, frames=(f0, end), keys=[at(f0, x, y, alpha=0), at(f1, x, y)])
-
-
-def sparkles(s, f0, f1, points):
-    for i, (px, py) in enumerate(points):
-        a = f0 + (i * 3) % max(1, f1 - f0 - 4)
-        s.draw(sparkle(r=14), frames=(a, f1), keys=pop_in(a, min(f1, a + 6), (px, py)))
 
 
 def falling(s, shapes, f0, f1, frm, to, n=4, spread=24):
@@ -110,11 +87,6 @@ def stream(s, colour, f0, f1, top, bottom, x, w=10):
     h = bottom - top
     s.draw(box(0, h / 2, w, h, fill=colour, r=w / 2), frames=(f0, f1),
            keys=[at(f0, x, top, sy=0.05), at(f0 + 2, x, top), at(f1 - 2, x, top), at(f1, x, bottom, sy=0.05)])
-
-
-def arrow_frames(points):
-    """The arrow hint's frames for one screen: {frame: (x, y, direction)}."""
-    return [points.get(f) for f in range(2, ARROWS + 1)]
 
 
 # ---------------------------------------------------------------------------------------------
@@ -756,7 +728,7 @@ def build():
                             "x": STOVE_AT[0], "y": STOVE_AT[1]})
     m.main.place(instruction_panel(m, "inst_panel", INSTRUCTIONS), "inst", frames=(g1.first, deco.last), x=400, y=56)
     for scr, arrows in cooking:
-        scr.place(arrow_hint(m, "arrow_" + scr.label, arrow_frames(arrows)), "arrowMc")
+        scr.place(arrow_hint(m, "arrow_" + scr.label, arrow_frames(arrows, ARROWS)), "arrowMc")
     m.main.place(more_games_button(m), "moregames", frames=(g1.first, shop_now.last), x=708, y=566, s=0.7)
     # The sound toggle of the title stays one element on every screen.
     for c in m.main.children:
