@@ -222,12 +222,25 @@ bool RecipeGame::is(const Element* target, std::string_view path) const {
     return target && game_->find(path).is(target);
 }
 
+const char* RecipeGame::arrowName() const {
+    return frame_.tmpl == Template::C ? "arrow_mc" : "arrowMc";
+}
+
+const char* RecipeGame::instName() const {
+    return frame_.tmpl == Template::C ? "inst_mc" : "inst";
+}
+
 void RecipeGame::arrow(int f) {
-    el(frame_.tmpl == Template::C ? "arrow_mc" : "arrowMc").show(f);
+    el(arrowName()).show(f);
+}
+
+void RecipeGame::usesHint(int arrowFrame, int instFrame) {
+    if (arrowFrame) game_->uses(arrowName(), arrowFrame);
+    if (instFrame) game_->uses(instName(), instFrame);
 }
 
 void RecipeGame::inst(int f) {
-    el(frame_.tmpl == Template::C ? "inst_mc" : "inst").show(f);
+    el(instName()).show(f);
 }
 
 void RecipeGame::onEnter(const std::string& label, std::function<void()> setup) {

@@ -61,6 +61,8 @@ class RecipeGame : public Controller {
     void sound(const std::string& name);
     void arrow(int frame);
     void inst(int frame);
+    // Tells the lint that the arrow hint and the instruction panel show these frames (0: none).
+    void usesHint(int arrowFrame, int instFrame);
 
     // Screen set-up, run once on entering the label's frame.
     void onEnter(const std::string& label, std::function<void()> setup);
@@ -144,6 +146,9 @@ class RecipeGame : public Controller {
     void transition(const Ref& e, TransitionKind kind, double seconds, int strips = 20) {
         if (e) stage().transition(*e.get(), kind, seconds, strips);
     }
+    // The arrow hint's and the instruction panel's names in this recipe's template.
+    const char* arrowName() const;
+    const char* instName() const;
     void attachFrame();
     void enterTitle();
     void declareUses(const std::string& finalScreen);

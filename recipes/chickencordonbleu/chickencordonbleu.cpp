@@ -445,18 +445,13 @@ void ChickenCordonBleu::declareUses() {
     auto change = [&g](const FrameChange& c, const char* screen) {
         g.uses(c.name, c.frame, screen);
     };
-    int lastArrow = 0, lastInst = 0;
-    auto hint = [&](int a, int i) {
-        lastArrow = std::max(lastArrow, a);
-        lastInst = std::max(lastInst, i);
-    };
     for (const Entry& e : kEntries) {
         g.uses("animmc", 0, e.label);
         for (const char* n : e.homes) g.uses(n, 0, e.label);
         for (const FrameChange& c : e.shows) change(c, e.label);
         for (const char* n : e.zooms) g.uses(n, 0, e.label);
         if (e.arms) g.uses(e.arms, 0, e.label);
-        hint(e.arrow, e.inst);
+        usesHint(e.arrow, e.inst);
     }
     g.uses("decoFood", 0, "final");
     for (const Source& s : kSources) {
@@ -469,18 +464,16 @@ void ChickenCordonBleu::declareUses() {
         g.uses(d.item, kUsed, d.screen);
         g.uses(d.zone, 0, d.screen);
         for (const FrameChange& c : d.hit) change(c, d.screen);
-        hint(std::max(d.carryArrow, d.missArrow), 0);
+        usesHint(std::max(d.carryArrow, d.missArrow), 0);
     }
     for (const Tap& t : kTaps)
         for (const FrameChange& c : t.plays) change(c, t.screen);
     for (const StopCue& c : kStopCues) {
         if (c.arms) g.uses(c.arms, 0, c.screen);
-        hint(c.arrow, c.inst);
+        usesHint(c.arrow, c.inst);
     }
     g.uses("powdermc", 1, "game2");
     g.uses("anim5", 142, "game5");
-    g.uses("arrowMc", lastArrow);
-    g.uses("inst", lastInst);
 }
 
 const bool registered =

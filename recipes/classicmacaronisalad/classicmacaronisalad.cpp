@@ -439,27 +439,22 @@ void MacaroniSalad::newSeasoning() {
 // Names that the handlers and set-ups reach, for the lint.
 void MacaroniSalad::declareUses() {
     Game& g = game();
-    int lastArrow = 0, lastInst = 0;
-    auto hint = [&](int a, int i) {
-        lastArrow = std::max(lastArrow, a);
-        lastInst = std::max(lastInst, i);
-    };
     for (const Entry& e : kEntries) {
         g.uses("animMc1", 0, e.label);
         for (const char* n : e.homes) g.uses(n, 0, e.label);
         if (e.arms) g.uses(e.arms, 0, e.label);
-        hint(e.arrow, e.inst);
+        usesHint(e.arrow, e.inst);
     }
     for (const Drag& d : kDrags) {
         g.uses(d.item, d.used == Used::Pours ? 0 : kUsed, d.screen);
         g.uses("hitMc", 0, d.screen);
         for (const FrameChange& c : d.hit) g.uses(c.name, c.frame, d.screen);
-        hint(std::max(d.carryArrow, d.missArrow), d.inst);
+        usesHint(std::max(d.carryArrow, d.missArrow), d.inst);
     }
     for (const Spoonful& s : kSpoonfuls) {
         g.uses(s.zone, 0, "game3");
         g.uses(s.animation, 2, "game3");
-        hint(s.carryArrow, 0);
+        usesHint(s.carryArrow, 0);
     }
     g.uses("spMc", kUsed, "game3");
     for (const BowlPress& p : kBowlPresses) g.uses("animMc8", p.from, "game6");
@@ -470,10 +465,8 @@ void MacaroniSalad::declareUses() {
     g.uses("stoveMc", 110, "game1");
     for (const StopCue& c : kStopCues) {
         if (c.arms) g.uses(c.arms, 0, c.screen);
-        hint(c.arrow, c.inst);
+        usesHint(c.arrow, c.inst);
     }
-    g.uses("arrowMc", lastArrow);
-    g.uses("inst", lastInst);
 }
 
 const bool registered =

@@ -520,17 +520,12 @@ void SteakAuPoivre::declareUses() {
     auto change = [&g](const FrameChange& c, const char* screen) {
         g.uses(c.name, c.frame, screen);
     };
-    int lastArrow = 0, lastInst = 0;
-    auto hint = [&](int a, int i) {
-        lastArrow = std::max(lastArrow, a);
-        lastInst = std::max(lastInst, i);
-    };
     for (const Entry& e : kEntries) {
         if (e.blinds) g.uses("maskAnim", 0, e.label);
         for (const char* n : e.homes) g.uses(n, 0, e.label);
         for (const char* n : e.arms) g.uses(n, 0, e.label);
         for (const char* n : e.pressedWhole) g.uses(n, 0, e.label);
-        hint(e.arrow, e.inst);
+        usesHint(e.arrow, e.inst);
     }
     const char* shop = "purchasePagenow";
     g.uses("playBut1", 0, shop);
@@ -545,24 +540,22 @@ void SteakAuPoivre::declareUses() {
         g.uses(d.item, kUsed, d.screen);
         g.uses("hitMc", 0, d.screen);
         for (const FrameChange& c : d.hit) change(c, d.screen);
-        hint(std::max(d.carryArrow, d.missArrow), 0);
+        usesHint(std::max(d.carryArrow, d.missArrow), 0);
     }
     for (const Piece& p : kPieces) {
         g.uses(p.source, p.sourceTaken, p.screen);
         g.uses(p.piece, kPieceDropped, p.screen);
         for (const FrameChange& c : p.carrying) change(c, p.screen);
         change(p.dropped, p.screen);
-        hint(p.carryArrow, 0);
+        usesHint(p.carryArrow, 0);
     }
     for (const Tap& t : kTaps)
         for (const FrameChange& c : t.plays) change(c, t.screen);
     for (const StopCue& c : kStopCues) {
         for (const char* n : c.arms) g.uses(n, 0, c.screen);
-        hint(c.arrow, c.inst);
+        usesHint(c.arrow, c.inst);
     }
     g.uses("stoveAnim", kSimmerOn, "game6");
-    g.uses("arrowMc", lastArrow);
-    g.uses("inst", lastInst);
 }
 
 const bool registered =
