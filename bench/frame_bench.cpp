@@ -15,7 +15,7 @@
 
 #include "app/core/app.h"
 #include "app/core/script.h"
-#include "platform/cairo_canvas.h"
+#include "platform/cairo/cairo_canvas.h"
 #include "platform/render.h"
 
 namespace {

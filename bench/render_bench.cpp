@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cairo_canvas.h"
+#include "platform/cairo/cairo_canvas.h"
 #include "platform/render.h"
 
 namespace cg {

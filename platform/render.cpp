@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/cairo_canvas.h"
 #include "platform/drawing.h"
 
 namespace cg {
@@ -568,17 +567,6 @@ double Renderer::textHeight(const Shape& s, Canvas& c) {
     const double h = c.textHeight(s.text, s.w, styleOf(s));
     textHeights_.emplace(std::move(key), h);
     return h;
-}
-
-bool snapshot(const Element& root, int w, int h, const std::string& pngPath, std::string& error) {
-    if (w < 1 || h < 1 || w > kMaxLayerSide || h > kMaxLayerSide) {
-        error = "snapshot size " + std::to_string(w) + " x " + std::to_string(h) + " out of range";
-        return false;
-    }
-    CairoCanvas canvas(w, h);
-    Renderer renderer(false);
-    renderer.renderStage(root, canvas);
-    return canvas.writePng(pngPath, error);
 }
 
 }  // namespace cg

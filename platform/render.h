@@ -95,8 +95,4 @@ class Renderer {
     std::unordered_map<std::string, double> textHeights_;
 };
 
-// Renders the stage root into a w x h PNG, the stage letterboxed into it. False, with a message
-// in `error`, when the size is unusable or the file cannot be written.
-bool snapshot(const Element& root, int w, int h, const std::string& pngPath, std::string& error);
-
 }  // namespace cg

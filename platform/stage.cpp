@@ -213,15 +213,19 @@ bool Stage::handCursor() const {
     return false;
 }
 
-void Stage::pointerMoved(double x, double y) {
-    px_ = x;
-    py_ = y;
+void Stage::showDragAt(double x, double y) {
     if (Element* d = dragging()) {
         double lx = x, ly = y;
         if (d->parent()) d->parent()->toStage().inverse().apply(lx, ly);
         d->poseForEffects().x = lx;
         d->poseForEffects().y = ly;
     }
+}
+
+void Stage::pointerMoved(double x, double y) {
+    px_ = x;
+    py_ = y;
+    showDragAt(x, y);
     Element* t = pick(x, y);
     std::vector<std::weak_ptr<Element>> chain;
     std::vector<Element*> entered;

@@ -70,6 +70,9 @@ class Stage {
     void startDrag(Element& e);
     void stopDrag();
     Element* dragging() const;
+    // Shows the dragged element where a move to (x, y) would put it, with no event: a front end
+    // drawing a pointer on its way to the next event's place.
+    void showDragAt(double x, double y);
 
     // Tweens of x, y, scale or alpha; starting a drag on the element or placing it cancels them.
     void tween(Element& e, TweenProp prop, double from, double to, double seconds, Ease ease);

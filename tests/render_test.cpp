@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/cairo_canvas.h"
+#include "platform/cairo/cairo_canvas.h"
+#include "platform/cairo/snapshot.h"
 #include "platform/drawing.h"
 
 // Fontconfig keeps the font caches that Pango loads for the life of the process.

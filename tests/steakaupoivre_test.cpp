@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/cairo_canvas.h"
+#include "platform/cairo/cairo_canvas.h"
 #include "platform/render.h"
 #include "tests/support.h"
 

@@ -3,8 +3,6 @@
 #include <charconv>
 #include <sstream>
 
-#include "platform/render.h"
-
 namespace cg {
 
 namespace {
@@ -313,7 +311,8 @@ json ScriptRunner::command(const std::vector<std::string>& w, const std::string&
     }
     if (c == "snapshot") {
         if (w.size() != 2) return fail("usage: snapshot FILE");
-        if (!snapshot(stage_.root(), 800, 600, w[1], error)) return fail(error);
+        if (!snapshot) return fail("snapshot is not available here");
+        if (!snapshot(w[1], error)) return fail(error);
         return okWith(json::object());
     }
     // Checks for walkthroughs and scenario scripts.

@@ -21,6 +21,9 @@ class ScriptRunner {
     // event's stage position (the desktop game draws and paces a walkthrough with these).
     std::function<void()> afterTick;
     std::function<void(double x, double y)> beforePointer;
+    // Writes the stage as a PNG for `snapshot FILE`; a front end without a picture writer leaves
+    // it empty and the command says so.
+    std::function<bool(const std::string& path, std::string& error)> snapshot;
 
     // The driver's names for elements: "shell/..." or "game/..." (the loaded recipe game).
     std::string pathOf(const Element* e) const;

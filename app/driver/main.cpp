@@ -6,6 +6,8 @@
 
 #include "app/core/app.h"
 #include "app/core/script.h"
+#include "platform/cairo/snapshot.h"
+#include "platform/render.h"
 
 namespace {
 
@@ -52,6 +54,9 @@ int main(int argc, char** argv) {
     auto stage = cg::makeStage(assets, services.services(), &services.log);
     stage->startShell();
     cg::ScriptRunner runner(*stage, services.log);
+    runner.snapshot = [&](const std::string& path, std::string& error) {
+        return cg::snapshot(stage->root(), cg::kStageWidth, cg::kStageHeight, path, error);
+    };
     int status = 0;
     for (std::string line; std::getline(in, line);) {
         bool handled = false;

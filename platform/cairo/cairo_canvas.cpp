@@ -1,4 +1,4 @@
-#include "platform/cairo_canvas.h"
+#include "platform/cairo/cairo_canvas.h"
 
 #include <cairo.h>
 #include <glib.h>

@@ -1,0 +1,180 @@
+#include "platform/sdl/loop.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace cg {
+
+namespace {
+constexpr double kMaxShownPerSecond = 60;
+}  // namespace
+
+DesktopLoop::DesktopLoop(Stage& stage, Window& window, EventLog& log)
+    : stage_(stage), window_(window), log_(log) {
+    frequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
+    setSpeed(1);
+    nextTick_ = now() + period_;
+}
+
+void DesktopLoop::run() {
+    while (!quit()) {
+        log_.events.clear();
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, msUntilTick())) {
+            handle(e, true);
+            while (SDL_PollEvent(&e)) handle(e, true);
+        }
+        int ticks = 0;
+        while (!quit() && now() >= nextTick_) {
+            stage_.tick();
+            nextTick_ += period_;
+            dirty_ = true;
+            // After a long stall (a suspended laptop) skip ahead rather than race to catch up.
+            if (++ticks == 5) nextTick_ = std::max(nextTick_, now() + period_);
+        }
+        report();
+        present(nullptr);
+    }
+}
+
+void DesktopLoop::setSpeed(double speed) {
+    period_ = frequency_ / (stage_.fps() * std::max(speed, 1e-3));
+}
+
+void DesktopLoop::pump() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e, false);
+}
+
+void DesktopLoop::showAndWait(const double* pointer) {
+    if (quit()) return;
+    pump();
+    report();
+    dirty_ = true;
+    // Faster than real time, the screen still changes no more often than a display shows.
+    if (now() - lastShown_ >= frequency_ / kMaxShownPerSecond) {
+        lastShown_ = now();
+        present(pointer);
+    }
+    waitForTick();
+}
+
+void DesktopLoop::restartClock() {
+    nextTick_ = now() + period_;
+    dirty_ = true;
+}
+
+double DesktopLoop::now() const {
+    return static_cast<double>(SDL_GetPerformanceCounter());
+}
+
+int DesktopLoop::msUntilTick() const {
+    double wait = (nextTick_ - now()) * 1000 / frequency_;
+    return wait <= 0 ? 0 : static_cast<int>(std::ceil(wait));
+}
+
+void DesktopLoop::waitForTick() {
+    while (!quit()) {
+        int ms = msUntilTick();
+        if (ms <= 0) break;
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, ms)) handle(e, false);
+    }
+    nextTick_ = std::max(nextTick_ + period_, now());
+}
+
+void DesktopLoop::present(const double* pointer) {
+    if (!dirty_ || quit()) return;
+    dirty_ = false;
+    window_.showCursor(stage_.cursorVisible(), stage_.handCursor());
+    if (!window_.hidden()) window_.draw(stage_.root(), renderer_, pointer);
+}
+
+void DesktopLoop::report() {
+    for (const std::string& d : stage_.takeDiagnostics()) {
+        std::fprintf(stderr, "cookgame: %s\n", d.c_str());
+    }
+}
+
+void DesktopLoop::setActive(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    if (active) {
+        stage_.activate();
+    } else {
+        stage_.deactivate();
+    }
+}
+
+void DesktopLoop::pointerEvent(Uint32 type, double sx, double sy) {
+    if (type == SDL_MOUSEBUTTONDOWN || type == SDL_FINGERDOWN) {
+        stage_.press(sx, sy);
+    } else if (type == SDL_MOUSEBUTTONUP || type == SDL_FINGERUP) {
+        stage_.release(sx, sy);
+    } else {
+        stage_.move(sx, sy);
+    }
+}
+
+void DesktopLoop::handle(const SDL_Event& e, bool input) {
+    dirty_ = true;
+    double sx = 0, sy = 0;
+    switch (e.type) {
+        case SDL_QUIT:
+            quit_ = true;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            setActive(false);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            setActive(true);
+            break;
+        case SDL_WINDOWEVENT:
+            window_.invalidate();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setActive(true);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setActive(false);
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            if (e.key.keysym.scancode == SDL_SCANCODE_F11) {
+                window_.toggleFullscreen();
+            } else if (input && (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
+                                 e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)) {
+                stage_.key("back");
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches arrive as fingers too; their mouse copies would fire everything twice.
+            if (!input || e.button.which == SDL_TOUCH_MOUSEID ||
+                e.button.button != SDL_BUTTON_LEFT) {
+                break;
+            }
+            window_.toStage(e.button.x, e.button.y, sx, sy);
+            pointerEvent(e.type, sx, sy);
+            break;
+        case SDL_MOUSEMOTION:
+            if (!input || e.motion.which == SDL_TOUCH_MOUSEID) break;
+            window_.toStage(e.motion.x, e.motion.y, sx, sy);
+            pointerEvent(e.type, sx, sy);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            if (!input) break;
+            // One finger drives the pointer; others are ignored until it lifts.
+            if (e.type == SDL_FINGERDOWN && !finger_) finger_ = e.tfinger.fingerId;
+            if (!finger_ || *finger_ != e.tfinger.fingerId) break;
+            window_.fingerToStage(e.tfinger.x, e.tfinger.y, sx, sy);
+            pointerEvent(e.type, sx, sy);
+            if (e.type == SDL_FINGERUP) finger_.reset();
+            break;
+        default:
+            dirty_ = e.type == SDL_RENDER_TARGETS_RESET;
+            if (dirty_) window_.invalidate();
+            break;
+    }
+}
+
+}  // namespace cg

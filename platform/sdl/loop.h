@@ -1,0 +1,55 @@
+// The desktop's event loop: a fixed-step clock for the stage whatever the display's rate, window
+// and input events mapped onto the stage, and a frame drawn whenever something may have changed.
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+
+#include "platform/render.h"
+#include "platform/sdl/window.h"
+#include "platform/stage.h"
+
+namespace cg {
+
+class DesktopLoop {
+  public:
+    // `log` is cleared every turn: the desktop's services record only while a walkthrough plays.
+    DesktopLoop(Stage& stage, Window& window, EventLog& log);
+
+    bool quit() const { return quit_ || stage_.exited(); }
+    // Until the window closes or the game exits.
+    void run();
+
+    // For a walkthrough played in the window, which ticks the stage itself: `speed` times the
+    // game's own pace (1 is real time).
+    void setSpeed(double speed);
+    // Handles pending window events; the player's pointer and keys are ignored meanwhile.
+    void pump();
+    // Draws the stage (and the drawn pointer, if any) and waits for the next tick's time.
+    void showAndWait(const double* pointer);
+    // The clock starts again from now (after a walkthrough, so the player's game does not race).
+    void restartClock();
+
+  private:
+    double now() const;
+    int msUntilTick() const;
+    void waitForTick();
+    void present(const double* pointer);
+    void report();
+    void setActive(bool active);
+    void pointerEvent(Uint32 type, double sx, double sy);
+    void handle(const SDL_Event& e, bool input);
+
+    Stage& stage_;
+    Window& window_;
+    EventLog& log_;
+    Renderer renderer_;
+    double frequency_ = 1, period_ = 1, nextTick_ = 0, lastShown_ = 0;
+    std::optional<SDL_FingerID> finger_;
+    bool dirty_ = true;
+    bool quit_ = false;
+    bool active_ = true;
+};
+
+}  // namespace cg
