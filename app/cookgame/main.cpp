@@ -29,7 +29,8 @@ constexpr const char* kNoDisplay =
 int usage(FILE* out, int code) {
     std::fputs(
         "usage: cookgame [--assets DIR] [--autoplay KEY]\n"
-        "  --assets DIR    the game's assets (default: <folder of cookgame>/../assets)\n"
+        "  --assets DIR    the game's assets (default: <folder of cookgame>/../assets, or\n"
+        "                  ../share/games/cookgame when installed)\n"
         "  --autoplay KEY  plays the recipe's walkthrough in the window, then hands over\n"
         "  --help          shows this\n"
         "  --version       shows the version\n"
