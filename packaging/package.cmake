@@ -1,8 +1,9 @@
-# Installing the game the way a Debian system lays out games, and its Debian package (./package.sh):
-# the game in games/, its assets in share/games/cookgame/ (where it finds them by itself), a menu
-# entry, icons, AppStream metadata, a manual page, the changelog and the copyright. No test or
-# developer tool is installed.
-if(NOT TARGET cookgame)
+# Installing the game the way a Debian system lays out games, and its Debian packages (./package.sh):
+# `cookgame` holds the game in games/, its assets in share/games/cookgame/ (where it finds them by
+# itself), a menu entry, icons, AppStream metadata, a manual page, the changelog and the copyright;
+# `cookgame-driver` holds the scripted headless driver, for tests run against an installed game. No
+# other test or developer tool is installed.
+if(NOT TARGET cookgame OR NOT TARGET cookgame-driver)
   return()
 endif()
 
@@ -43,11 +44,13 @@ set(COOKGAME_RELEASE_MONTH "${month_name} ${year}")
 
 configure_file(${pkg_src}/cookgame.metainfo.xml.in ${pkg_out}/${COOKGAME_APP_ID}.metainfo.xml @ONLY)
 configure_file(${pkg_src}/cookgame.6.in ${pkg_out}/cookgame.6 @ONLY)
+configure_file(${pkg_src}/cookgame-driver.1.in ${pkg_out}/cookgame-driver.1 @ONLY)
 
 # Debian keeps manual pages and changelogs compressed, without a time stamp.
 find_program(GZIP gzip REQUIRED)
 set(generated)
-foreach(pair "${pkg_out}/cookgame.6;cookgame.6.gz" "${pkg_src}/changelog;changelog.gz")
+foreach(pair "${pkg_out}/cookgame.6;cookgame.6.gz" "${pkg_out}/cookgame-driver.1;cookgame-driver.1.gz"
+             "${pkg_src}/changelog;changelog.gz")
   list(GET pair 0 from)
   list(GET pair 1 to)
   add_custom_command(OUTPUT ${pkg_out}/${to} COMMAND ${GZIP} -9n -c ${from} > ${pkg_out}/${to}
@@ -73,31 +76,55 @@ foreach(n ${icon_sizes})
     COMMAND ${RSVG_CONVERT} -w ${n} -h ${n} -o ${png} ${svg}
     DEPENDS ${svg})
   list(APPEND generated ${png})
-  install(FILES ${png} DESTINATION share/icons/hicolor/${n}x${n}/apps)
+  install(FILES ${png} DESTINATION share/icons/hicolor/${n}x${n}/apps COMPONENT game)
 endforeach()
 add_custom_target(packaging ALL DEPENDS ${generated})
 
-install(TARGETS cookgame RUNTIME DESTINATION games)
+install(TARGETS cookgame RUNTIME DESTINATION games COMPONENT game)
 # The build's assets folder is also a CMake binary folder: only the game's files are taken.
 set(assets_out ${CMAKE_BINARY_DIR}/assets)
-install(DIRECTORY ${assets_out}/ DESTINATION share/games/cookgame
+install(DIRECTORY ${assets_out}/ DESTINATION share/games/cookgame COMPONENT game
   FILES_MATCHING PATTERN "*.movie" PATTERN "settings.json" PATTERN "CMakeFiles" EXCLUDE)
-install(DIRECTORY ${assets_out}/sounds ${assets_out}/walkthroughs DESTINATION share/games/cookgame)
-install(FILES ${pkg_src}/cookgame.desktop DESTINATION share/applications RENAME ${COOKGAME_APP_ID}.desktop)
-install(FILES ${svg} DESTINATION share/icons/hicolor/scalable/apps)
-install(FILES ${pkg_out}/${COOKGAME_APP_ID}.metainfo.xml DESTINATION share/metainfo)
-install(FILES ${pkg_out}/cookgame.6.gz DESTINATION share/man/man6)
-install(FILES ${pkg_src}/copyright ${pkg_out}/changelog.gz DESTINATION share/doc/cookgame)
+install(DIRECTORY ${assets_out}/sounds ${assets_out}/walkthroughs DESTINATION share/games/cookgame
+  COMPONENT game)
+install(FILES ${pkg_src}/cookgame.desktop DESTINATION share/applications RENAME ${COOKGAME_APP_ID}.desktop
+  COMPONENT game)
+install(FILES ${svg} DESTINATION share/icons/hicolor/scalable/apps COMPONENT game)
+install(FILES ${pkg_out}/${COOKGAME_APP_ID}.metainfo.xml DESTINATION share/metainfo COMPONENT game)
+install(FILES ${pkg_out}/cookgame.6.gz DESTINATION share/man/man6 COMPONENT game)
+# The driver reads the game's assets from share/games/cookgame/, beside its bin/.
+install(TARGETS cookgame-driver RUNTIME DESTINATION bin COMPONENT driver)
+install(FILES ${pkg_out}/cookgame-driver.1.gz DESTINATION share/man/man1 COMPONENT driver)
+foreach(component game driver)
+  set(name cookgame)
+  if(component STREQUAL driver)
+    set(name cookgame-driver)
+  endif()
+  install(FILES ${pkg_src}/copyright ${pkg_out}/changelog.gz DESTINATION share/doc/${name}
+    COMPONENT ${component})
+endforeach()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME cookgame)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT ${COOKGAME_MAINTAINER})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "casual cooking game of eight recipes")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A menu of eight recipes, each cooked step by step by dragging ingredients
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL game driver)
+set(CPACK_DEBIAN_GAME_PACKAGE_NAME cookgame)
+set(CPACK_DEBIAN_DRIVER_PACKAGE_NAME cookgame-driver)
+set(CPACK_DEBIAN_DRIVER_PACKAGE_SECTION devel)
+set(CPACK_DEBIAN_DRIVER_PACKAGE_DEPENDS "cookgame (= ${PROJECT_VERSION})")
+set(CPACK_DEBIAN_GAME_DESCRIPTION "casual cooking game of eight recipes
+A menu of eight recipes, each cooked step by step by dragging ingredients
 onto pans and bowls, tapping switches and shakers, cutting, stirring and
 frying, guided by an instruction panel and an arrow, with music and a sound
 toggle. Played with the mouse or on a touch screen.")
+set(CPACK_DEBIAN_DRIVER_DESCRIPTION "scripted headless driver for cookgame
+Plays the installed cookgame without a window from a script of commands,
+one a line, and answers each with one line of JSON: ticks, presses and
+releases, keys, the state of the shell and of the recipe game, the events
+asked of the sound, link and advert services, and snapshots of the stage as
+PNG pictures. For tests run against the game.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${COOKGAME_HOMEPAGE})
