@@ -23,7 +23,8 @@ constexpr const char* kNoDisplay =
 int usage(FILE* out, int code) {
     std::fputs(
         "usage: cookgame [--assets DIR] [--autoplay KEY]... [--speed N] [--quit-after-autoplay]\n"
-        "  --assets DIR           the game's assets (default: <folder of cookgame>/../assets)\n"
+        "  --assets DIR           the game's assets (default: <folder of cookgame>/../assets, or\n"
+        "                         ../share/games/cookgame when installed)\n"
         "  --autoplay KEY         plays the recipe's walkthrough in the window, then hands over;\n"
         "                         given again, the next recipe's follows from the menu\n"
         "  --speed N              plays walkthroughs N times as fast as real time (default 1)\n"

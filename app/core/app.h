@@ -2,6 +2,7 @@
 // a set of services. The headless set records every request, for the driver and the tests.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -29,7 +30,12 @@ ControllerFactory appControllers();
 std::unique_ptr<Stage> makeStage(const std::string& assetsDir, Services services, EventLog* log,
                                  ControllerFactory controllers = appControllers());
 
-// `<folder of the executable>/../assets`.
+// The assets of the executable at `exe`: the first of `<its folder>/../assets` (the build folder)
+// and `<its folder>/../share/games/cookgame` (an installed game) holding shell.movie, else the
+// first.
+std::string assetsDirBeside(const std::filesystem::path& exe);
+
+// The assets of the running executable, as assetsDirBeside finds them.
 std::string defaultAssetsDir(const char* argv0);
 
 }  // namespace cg

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Plays the desktop game under a private Xvfb through real X input: waits for the title, clicks
 # Play and a recipe button, and checks each screen against the driver's headless snapshot of it.
-#   smoke.sh BIN_DIR ASSETS_DIR OUT_DIR
+#   smoke.sh BIN_DIR ASSETS_DIR OUT_DIR [GAME]
+# With GAME (an installed game), that is played instead, with no --assets: it finds its own.
 set -uo pipefail
 bin=$1 assets=$2 out=$3
+game=("$bin/cookgame" --assets "$assets")
+[ -n "${4:-}" ] && game=("$4")
 mkdir -p "$out"
 rm -f "$out"/*.png
 for tool in Xvfb xdotool import compare convert; do
@@ -56,7 +59,7 @@ export DISPLAY=":$(head -1 "$out/display")"
 # In sanitizer builds, the system's D-Bus and GL libraries hold allocations until exit that the
 # leak checker cannot tell from the game's; the game's own code is leak-checked by the other tests.
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_AUDIODRIVER=dummy \
-  "$bin/cookgame" --assets "$assets" > "$out/game.log" 2>&1 &
+  "${game[@]}" > "$out/game.log" 2>&1 &
 game_pid=$!
 wid=""
 for _ in $(seq 300); do
