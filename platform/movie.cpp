@@ -12,8 +12,12 @@
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string_view>
 #include <utility>
+
+#include "platform/json_depth.h"
+#include "platform/quote.h"
 
 namespace cg {
 
@@ -197,6 +201,8 @@ const Symbol* Movie::symbol(const std::string& name) const {
 
 namespace {
 
+using Limits = MovieLimits;
+
 // Where a value stands in the document, as a chain of keys and indices back to the top. Spelled
 // out as a dotted JSON path (`symbols.main.children[3]`) only when a fault is reported, so that
 // reading a good document builds no strings for it. A Place refers to its parent, which must
@@ -212,7 +218,7 @@ class Place {
         std::string out = parent_ ? parent_->str() : std::string();
         if (isIndex_) return out + "[" + std::to_string(index_) + "]";
         if (!out.empty() && !key_.empty()) out += ".";
-        return out + std::string(key_);
+        return out + clip(key_);
     }
 
   private:
@@ -245,12 +251,21 @@ std::string got(const json& j) {
     return std::string(", got ") + j.type_name();
 }
 
+void fewest(const json& j, const Place& place, size_t max) {
+    if (j.size() > max) {
+        fail(place,
+             std::to_string(j.size()) + " entries, beyond the limit of " + std::to_string(max));
+    }
+}
+
 void expectObject(const json& j, const Place& place) {
     if (!j.is_object()) fail(place, "expected an object" + got(j));
+    fewest(j, place, Limits::entries);
 }
 
 void expectArray(const json& j, const Place& place) {
     if (!j.is_array()) fail(place, "expected a list" + got(j));
+    fewest(j, place, Limits::entries);
 }
 
 // Misspelt keys would otherwise be dropped without a word.
@@ -272,9 +287,18 @@ const json& required(const json& obj, const Place& place, const char* key) {
     return *j;
 }
 
-double number(const json& j, const Place& place) {
+std::string shown(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
+// Every number is bounded, so that no absurd value reaches the drawing or the arithmetic.
+double number(const json& j, const Place& place, double limit = Limits::coordinate) {
     if (!j.is_number()) fail(place, "expected a number" + got(j));
-    return j.get<double>();
+    const double v = j.get<double>();
+    if (!(std::abs(v) <= limit)) fail(place, shown(v) + " is beyond the limit of " + shown(limit));
+    return v;
 }
 
 int integer(const json& j, const Place& place) {
@@ -296,14 +320,24 @@ bool boolean(const json& j, const Place& place) {
     return j.get<bool>();
 }
 
-std::string text(const json& j, const Place& place) {
-    if (!j.is_string()) fail(place, "expected a string" + got(j));
-    return j.get<std::string>();
+void longest(std::string_view s, const Place& place, size_t max) {
+    if (s.size() > max) {
+        fail(place,
+             "'" + clip(s) + "' is longer than the limit of " + std::to_string(max) + " bytes");
+    }
 }
 
-double numberOr(const json& obj, const Place& place, const char* key, double fallback) {
+const std::string& text(const json& j, const Place& place, size_t max = Limits::nameBytes) {
+    if (!j.is_string()) fail(place, "expected a string" + got(j));
+    const std::string& s = j.get_ref<const std::string&>();
+    longest(s, place, max);
+    return s;
+}
+
+double numberOr(const json& obj, const Place& place, const char* key, double fallback,
+                double limit = Limits::coordinate) {
     const json* j = member(obj, key);
-    return j ? number(*j, at(place, key)) : fallback;
+    return j ? number(*j, at(place, key), limit) : fallback;
 }
 
 std::vector<double> numbers(const json& j, const Place& place, size_t count, const char* shape) {
@@ -348,8 +382,8 @@ int hexDigit(char c) {
 }
 
 Color colour(const json& j, const Place& place) {
-    const std::string s = text(j, place);
-    auto bad = [&] { fail(place, "bad colour '" + s + "' (expected #rrggbb or #rrggbbaa)"); };
+    const std::string& s = text(j, place);
+    auto bad = [&] { fail(place, "bad colour '" + clip(s) + "' (expected #rrggbb or #rrggbbaa)"); };
     if ((s.size() != 7 && s.size() != 9) || s[0] != '#') bad();
     double channel[4] = {0, 0, 0, 1};
     for (size_t i = 1, c = 0; i < s.size(); i += 2, ++c) {
@@ -384,7 +418,8 @@ std::vector<PathCmd> pathOf(const std::string& s, const Place& place) {
         const char* first = s.data() + start + (s[start] == '+' ? 1 : 0);
         double v = 0;
         const auto [end, ec] = std::from_chars(first, s.data() + i, v);
-        if (start == i || ec != std::errc() || end != s.data() + i || !std::isfinite(v)) {
+        if (start == i || ec != std::errc() || end != s.data() + i ||
+            !(std::abs(v) <= Limits::coordinate)) {
             bad("expected a number for '" + std::string(1, op) + "' at " + std::to_string(start));
         }
         if (i < s.size() && !isSeparator(s[i]) && !std::isalpha(static_cast<unsigned char>(s[i]))) {
@@ -427,13 +462,12 @@ std::vector<PathCmd> pathOf(const std::string& s, const Place& place) {
 void colours(Shape& shape, const json& j, const Place& place) {
     if (const json* f = member(j, "fill")) shape.fill = colour(*f, at(place, "fill"));
     if (const json* s = member(j, "stroke")) shape.stroke = colour(*s, at(place, "stroke"));
-    shape.strokeWidth = numberOr(j, place, "width", 1);
+    shape.strokeWidth = numberOr(j, place, "width", 1, Limits::strokeWidth);
     nonNegative(shape.strokeWidth, at(place, "width"));
     if (!shape.fill && !shape.stroke) shape.fill = Color{};
 }
 
 Shape shapeOf(const json& j, const Place& place) {
-    expectObject(j, place);
     const char* kinds[] = {"rect", "ellipse", "path", "text"};
     int present = 0;
     for (const char* k : kinds) present += j.contains(k) ? 1 : 0;
@@ -456,15 +490,15 @@ Shape shapeOf(const json& j, const Place& place) {
     } else if (const json* p = member(j, "path")) {
         onlyKeys(j, place, {"path", "fill", "stroke", "width"});
         shape.kind = ShapeKind::Path;
-        shape.path = pathOf(text(*p, at(place, "path")), at(place, "path"));
+        shape.path = pathOf(text(*p, at(place, "path"), Limits::pathBytes), at(place, "path"));
     } else {
         onlyKeys(j, place, {"text", "box", "size", "bold", "align", "fill", "stroke", "width"});
         shape.kind = ShapeKind::Text;
-        shape.text = text(*member(j, "text"), at(place, "text"));
+        shape.text = text(*member(j, "text"), at(place, "text"), Limits::textBytes);
         const auto v = numbers(required(j, place, "box"), at(place, "box"), 4, "[x, y, w, h]");
         shape.x = v[0], shape.y = v[1], shape.w = v[2], shape.h = v[3];
         nonNegative(std::min(shape.w, shape.h), at(place, "box"));
-        shape.fontSize = numberOr(j, place, "size", 16);
+        shape.fontSize = numberOr(j, place, "size", 16, Limits::fontSize);
         if (shape.fontSize <= 0) fail(at(place, "size"), "must be positive");
         if (const json* b = member(j, "bold")) shape.bold = boolean(*b, at(place, "bold"));
         if (const json* a = member(j, "align")) {
@@ -478,51 +512,181 @@ Shape shapeOf(const json& j, const Place& place) {
     return shape;
 }
 
-// The pose keys shared by placements and art keys; what is not given stays at `pose`'s value.
-void poseOf(const json& j, const Place& place, Pose& pose) {
-    pose.x = numberOr(j, place, "x", pose.x);
-    pose.y = numberOr(j, place, "y", pose.y);
-    pose.sx = numberOr(j, place, "sx", pose.sx);
-    pose.sy = numberOr(j, place, "sy", pose.sy);
-    pose.rot = numberOr(j, place, "rot", pose.rot);
-    pose.alpha = numberOr(j, place, "alpha", pose.alpha);
+void moveShape(Shape& s, double dx, double dy) {
+    if (s.kind != ShapeKind::Path) {
+        s.x += dx, s.y += dy;
+        return;
+    }
+    for (PathCmd& c : s.path) {
+        const int points = c.op == 'C' ? 3 : c.op == 'Q' ? 2 : c.op == 'Z' ? 0 : 1;
+        for (int k = 0; k < points; ++k) c.v[2 * k] += dx, c.v[2 * k + 1] += dy;
+    }
 }
 
-ArtItem artOf(const json& j, const Place& place, const Holder& h) {
+// What reading one document needs beyond the value at hand: the symbols (to check that a placed
+// symbol exists), the pictures, and what the movie has drawn so far, kept within the limits.
+struct Reader {
+    const json& symbols;
+    const json* pictures = nullptr;
+    std::map<std::string, std::vector<Shape>, std::less<>> drawn;  // pictures read so far
+    std::set<std::string, std::less<>> reading;                    // pictures being read
+    size_t shapes = 0, pathCommands = 0;
+
+    void count(const Shape& s, const Place& place) {
+        if (++shapes > Limits::shapes) {
+            fail(place, "more than " + std::to_string(Limits::shapes) + " shapes in the movie");
+        }
+        pathCommands += s.path.size();
+        if (pathCommands > Limits::pathCommands) {
+            fail(place, "more than " + std::to_string(Limits::pathCommands) +
+                            " path commands in the movie");
+        }
+    }
+    void shapesInto(const json& list, const Place& place, int depth, std::vector<Shape>& out);
+    const std::vector<Shape>& picture(const std::string& name, const Place& use, int depth);
+};
+
+// A list of shapes; an entry `{"use": NAME, "x": DX, "y": DY}` draws a picture's shapes there.
+void Reader::shapesInto(const json& list, const Place& place, int depth, std::vector<Shape>& out) {
+    expectArray(list, place);
+    out.reserve(out.size() + list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+        const json& j = list[i];
+        const Place entry = at(place, i);
+        expectObject(j, entry);
+        const json* use = member(j, "use");
+        if (!use) {
+            out.push_back(shapeOf(j, entry));
+            count(out.back(), entry);
+            continue;
+        }
+        onlyKeys(j, entry, {"use", "x", "y"});
+        const double dx = numberOr(j, entry, "x", 0), dy = numberOr(j, entry, "y", 0);
+        const Place useAt = at(entry, "use");
+        for (const Shape& s : picture(text(*use, useAt), useAt, depth + 1)) {
+            out.push_back(s);
+            moveShape(out.back(), dx, dy);
+            count(s, entry);
+        }
+    }
+}
+
+const std::vector<Shape>& Reader::picture(const std::string& name, const Place& use, int depth) {
+    if (const auto it = drawn.find(name); it != drawn.end()) return it->second;
+    const json* j = nullptr;
+    if (pictures) {
+        const auto it = pictures->find(name);
+        if (it != pictures->end()) j = &*it;
+    }
+    if (!j) fail(use, "unknown picture '" + clip(name) + "'");
+    if (reading.count(name)) fail(use, "picture '" + clip(name) + "' is drawn inside itself");
+    if (depth > Limits::pictureDepth) {
+        fail(use, "pictures drawn inside pictures deeper than " +
+                      std::to_string(Limits::pictureDepth) + " levels");
+    }
+    reading.insert(name);
+    std::vector<Shape> list;
+    shapesInto(*j, at(Place("pictures"), name), depth, list);
+    reading.erase(name);
+    return drawn.emplace(name, std::move(list)).first->second;
+}
+
+struct PoseField {
+    const char* key;
+    double Pose::*value;
+    double limit;
+};
+
+constexpr PoseField kPoseFields[] = {
+    {"x", &Pose::x, Limits::coordinate},   {"y", &Pose::y, Limits::coordinate},
+    {"sx", &Pose::sx, Limits::scale},      {"sy", &Pose::sy, Limits::scale},
+    {"rot", &Pose::rot, Limits::rotation}, {"alpha", &Pose::alpha, Limits::coordinate},
+};
+
+// The pose keys shared by placements and art keys; what is not given stays at `pose`'s value.
+void poseOf(const json& j, const Place& place, Pose& pose) {
+    for (const PoseField& f : kPoseFields)
+        pose.*f.value = numberOr(j, place, f.key, pose.*f.value, f.limit);
+}
+
+// A key track `{"from": F, "x": [...], ...}`: keys on the frames from F on, one a value.
+void trackInto(const json& k, const Place& place, const Holder& h, std::vector<PoseKey>& keys) {
+    onlyKeys(k, place, {"from", "x", "y", "sx", "sy", "rot", "alpha"});
+    const int from = frameIn(*member(k, "from"), at(place, "from"), h);
+    size_t count = 0;
+    for (const PoseField& f : kPoseFields) {
+        const json* values = member(k, f.key);
+        if (!values) continue;
+        const Place valuesAt = at(place, f.key);
+        expectArray(*values, valuesAt);
+        if (values->empty()) fail(valuesAt, "a track needs at least one value");
+        if (count && values->size() != count) fail(valuesAt, "tracks of one key differ in length");
+        count = values->size();
+    }
+    if (!count) fail(place, "a track needs values");
+    if (count > size_t(h.frames - from + 1)) {
+        fail(place,
+             "track runs past frame " + std::to_string(h.frames) + " of '" + clip(h.name) + "'");
+    }
+    const size_t first = keys.size();
+    keys.resize(first + count);
+    for (size_t i = 0; i < count; ++i) keys[first + i].frame = from + int(i);
+    for (const PoseField& f : kPoseFields) {
+        const json* values = member(k, f.key);
+        if (!values) continue;
+        const Place valuesAt = at(place, f.key);
+        for (size_t i = 0; i < count; ++i)
+            keys[first + i].pose.*f.value = number((*values)[i], at(valuesAt, i), f.limit);
+    }
+}
+
+ArtItem artOf(const json& j, const Place& place, const Holder& h, Reader& r) {
     expectObject(j, place);
     onlyKeys(j, place, {"frames", "shapes", "keys"});
     ArtItem art;
     std::tie(art.from, art.to) = rangeIn(member(j, "frames"), at(place, "frames"), h);
-    const Place shapesAt = at(place, "shapes");
-    const json& shapes = required(j, place, "shapes");
-    expectArray(shapes, shapesAt);
-    for (size_t i = 0; i < shapes.size(); ++i)
-        art.shapes.push_back(shapeOf(shapes[i], at(shapesAt, i)));
+    r.shapesInto(required(j, place, "shapes"), at(place, "shapes"), 0, art.shapes);
     if (const json* keys = member(j, "keys")) {
         const Place keysAt = at(place, "keys");
         expectArray(*keys, keysAt);
+        std::vector<size_t> entryOf;  // the entry of keys that each key came from
         for (size_t i = 0; i < keys->size(); ++i) {
             const json& k = (*keys)[i];
             const Place keyAt = at(keysAt, i);
             expectObject(k, keyAt);
-            onlyKeys(k, keyAt, {"frame", "x", "y", "sx", "sy", "rot", "alpha"});
-            PoseKey key;
-            key.frame = frameIn(required(k, keyAt, "frame"), at(keyAt, "frame"), h);
-            for (const PoseKey& other : art.keys) {
-                if (other.frame == key.frame) {
-                    fail(at(keyAt, "frame"), "a second key on frame " + std::to_string(key.frame));
-                }
+            if (member(k, "from")) {
+                trackInto(k, keyAt, h, art.keys);
+            } else {
+                onlyKeys(k, keyAt, {"frame", "x", "y", "sx", "sy", "rot", "alpha"});
+                PoseKey key;
+                key.frame = frameIn(required(k, keyAt, "frame"), at(keyAt, "frame"), h);
+                poseOf(k, keyAt, key.pose);
+                art.keys.push_back(key);
             }
-            poseOf(k, keyAt, key.pose);
-            art.keys.push_back(key);
+            entryOf.resize(art.keys.size(), i);
         }
-        std::sort(art.keys.begin(), art.keys.end(),
-                  [](const PoseKey& a, const PoseKey& b) { return a.frame < b.frame; });
+        std::vector<size_t> order(art.keys.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return art.keys[a].frame < art.keys[b].frame; });
+        for (size_t i = 1; i < order.size(); ++i) {
+            const PoseKey& k = art.keys[order[i]];
+            if (k.frame != art.keys[order[i - 1]].frame) continue;
+            const size_t entry = std::max(entryOf[order[i]], entryOf[order[i - 1]]);
+            const Place entryAt = at(keysAt, entry);
+            const bool track = member((*keys)[entry], "from");
+            fail(at(entryAt, track ? "from" : "frame"),
+                 "a second key on frame " + std::to_string(k.frame));
+        }
+        std::vector<PoseKey> sorted;
+        sorted.reserve(order.size());
+        for (size_t i : order) sorted.push_back(art.keys[i]);
+        art.keys = std::move(sorted);
     }
     return art;
 }
 
-Placement placementOf(const json& j, const Place& place, const Holder& h, const json& symbols) {
+Placement placementOf(const json& j, const Place& place, const Holder& h, const Reader& r) {
     expectObject(j, place);
     onlyKeys(j, place,
              {"name", "symbol", "frames", "x", "y", "sx", "sy", "rot", "alpha", "visible"});
@@ -534,14 +698,15 @@ Placement placementOf(const json& j, const Place& place, const Holder& h, const 
             fail(at(place, "name"), "a name may not contain '/'");
     }
     p.symbol = text(required(j, place, "symbol"), at(place, "symbol"));
-    if (!symbols.contains(p.symbol)) fail(at(place, "symbol"), "unknown symbol '" + p.symbol + "'");
+    if (!r.symbols.contains(p.symbol))
+        fail(at(place, "symbol"), "unknown symbol '" + clip(p.symbol) + "'");
     std::tie(p.from, p.to) = rangeIn(member(j, "frames"), at(place, "frames"), h);
     poseOf(j, place, p.pose);
     if (const json* v = member(j, "visible")) p.visible = boolean(*v, at(place, "visible"));
     return p;
 }
 
-Symbol symbolOf(const std::string& name, const json& j, const Place& place, const json& symbols) {
+Symbol symbolOf(const std::string& name, const json& j, const Place& place, Reader& r) {
     expectObject(j, place);
     onlyKeys(j, place, {"frames", "labels", "stops", "plays", "art", "children"});
     Symbol s;
@@ -549,6 +714,10 @@ Symbol symbolOf(const std::string& name, const json& j, const Place& place, cons
     if (const json* f = member(j, "frames")) {
         s.frames = integer(*f, at(place, "frames"));
         if (s.frames < 1) fail(at(place, "frames"), "a symbol needs at least 1 frame");
+        if (s.frames > Limits::frames) {
+            fail(at(place, "frames"), std::to_string(s.frames) + " frames, beyond the limit of " +
+                                          std::to_string(Limits::frames));
+        }
     }
     const Holder h{s.name, s.frames};
     if (const json* labels = member(j, "labels")) {
@@ -556,10 +725,11 @@ Symbol symbolOf(const std::string& name, const json& j, const Place& place, cons
         expectObject(*labels, labelsAt);
         std::map<int, std::string> byFrame;
         for (const auto& [label, frame] : labels->items()) {
+            longest(label, at(labelsAt, label), Limits::nameBytes);
             const int f = frameIn(frame, at(labelsAt, label), h);
             if (byFrame.count(f)) {
-                fail(at(labelsAt, label),
-                     "frame " + std::to_string(f) + " already has label '" + byFrame[f] + "'");
+                fail(at(labelsAt, label), "frame " + std::to_string(f) + " already has label '" +
+                                              clip(byFrame[f]) + "'");
             }
             byFrame[f] = label;
         }
@@ -577,22 +747,27 @@ Symbol symbolOf(const std::string& name, const json& j, const Place& place, cons
     if (const json* art = member(j, "art")) {
         const Place artAt = at(place, "art");
         expectArray(*art, artAt);
-        for (size_t i = 0; i < art->size(); ++i) s.art.push_back(artOf((*art)[i], at(artAt, i), h));
+        s.art.reserve(art->size());
+        for (size_t i = 0; i < art->size(); ++i)
+            s.art.push_back(artOf((*art)[i], at(artAt, i), h, r));
     }
     if (const json* children = member(j, "children")) {
         const Place childrenAt = at(place, "children");
         expectArray(*children, childrenAt);
+        s.children.reserve(children->size());
         for (size_t i = 0; i < children->size(); ++i) {
-            s.children.push_back(placementOf((*children)[i], at(childrenAt, i), h, symbols));
+            s.children.push_back(placementOf((*children)[i], at(childrenAt, i), h, r));
         }
     }
     return s;
 }
 
-// A symbol placed inside itself would grow the display tree without end.
-void rejectSelfPlacement(const Movie& movie) {
+// A symbol placed inside itself would grow the display tree without end, and one nested too deep
+// would take the stack of the runtime, which walks the nesting recursively.
+void checkNesting(const Movie& movie) {
     enum Mark { Unseen, Open, Done };
-    std::map<std::string, Mark> mark;
+    std::map<std::string, Mark, std::less<>> mark;
+    std::map<std::string, int, std::less<>> depth;  // levels from a symbol down, itself counted
     struct Visit {
         const Symbol* symbol;
         size_t next;
@@ -604,6 +779,19 @@ void rejectSelfPlacement(const Movie& movie) {
         while (!stack.empty()) {
             Visit& top = stack.back();
             if (top.next == top.symbol->children.size()) {
+                int levels = 1;
+                const auto& children = top.symbol->children;
+                for (size_t i = 0; i < children.size(); ++i) {
+                    const int below = depth[children[i].symbol];
+                    levels = std::max(levels, below + 1);
+                    if (levels > Limits::nesting) {
+                        fail(at(at(at(at(Place("symbols"), top.symbol->name), "children"), i),
+                                "symbol"),
+                             "symbols nest deeper than " + std::to_string(Limits::nesting) +
+                                 " levels from here");
+                    }
+                }
+                depth[top.symbol->name] = levels;
                 mark[top.symbol->name] = Done;
                 stack.pop_back();
                 continue;
@@ -619,9 +807,9 @@ void rejectSelfPlacement(const Movie& movie) {
                     inLoop = inLoop || v.symbol == child;
                     if (inLoop) chain += v.symbol->name + " > ";
                 }
-                fail(at(at(at("symbols." + holder->name, "children"), index), "symbol"),
-                     "symbol '" + child->name + "' is placed inside itself (" + chain +
-                         child->name + ")");
+                fail(at(at(at(at(Place("symbols"), holder->name), "children"), index), "symbol"),
+                     "symbol '" + clip(child->name) + "' is placed inside itself (" +
+                         clip(chain + child->name, 200) + ")");
             }
             if (m == Unseen) {
                 m = Open;
@@ -633,43 +821,63 @@ void rejectSelfPlacement(const Movie& movie) {
 
 std::shared_ptr<Movie> movieOf(const json& doc) {
     expectObject(doc, "document");
-    onlyKeys(doc, "", {"format", "stage", "fps", "root", "sounds", "symbols"});
+    onlyKeys(doc, "", {"format", "stage", "fps", "root", "sounds", "pictures", "symbols"});
     auto movie = std::make_shared<Movie>();
     if (const json* f = member(doc, "format")) {
-        const std::string format = text(*f, "format");
-        if (format != "cookgame-movie/1") fail("format", "unknown format '" + format + "'");
+        const std::string& format = text(*f, "format");
+        if (format != "cookgame-movie/1") fail("format", "unknown format '" + clip(format) + "'");
     }
     if (const json* stage = member(doc, "stage")) {
         expectObject(*stage, "stage");
         onlyKeys(*stage, "stage", {"width", "height"});
         movie->width = integer(required(*stage, "stage", "width"), "stage.width");
         movie->height = integer(required(*stage, "stage", "height"), "stage.height");
-        if (movie->width < 1) fail("stage.width", "must be positive");
-        if (movie->height < 1) fail("stage.height", "must be positive");
+        for (auto [side, place] :
+             {std::pair{movie->width, "stage.width"}, std::pair{movie->height, "stage.height"}}) {
+            if (side < 1) fail(place, "must be positive");
+            if (side > Limits::stageSide) {
+                fail(place, std::to_string(side) + " is beyond the limit of " +
+                                std::to_string(Limits::stageSide));
+            }
+        }
     }
-    movie->fps = numberOr(doc, "", "fps", 30);
+    movie->fps = numberOr(doc, "", "fps", 30, Limits::fps);
     if (movie->fps <= 0) fail("fps", "must be positive");
     if (const json* sounds = member(doc, "sounds")) {
         expectObject(*sounds, "sounds");
-        for (const auto& [name, file] : sounds->items())
-            movie->sounds[name] = text(file, at("sounds", name));
+        for (const auto& [name, file] : sounds->items()) {
+            longest(name, at("sounds", name), Limits::nameBytes);
+            movie->sounds[name] = text(file, at("sounds", name), Limits::textBytes);
+        }
     }
     const json& symbols = required(doc, "", "symbols");
     expectObject(symbols, "symbols");
+    fewest(symbols, "symbols", Limits::symbols);
+    Reader reader{symbols};
+    if (const json* pictures = member(doc, "pictures")) {
+        expectObject(*pictures, "pictures");
+        reader.pictures = pictures;
+        // Every picture is checked, drawn or not.
+        for (const auto& [name, list] : pictures->items()) {
+            longest(name, at("pictures", name), Limits::nameBytes);
+            reader.picture(name, at("pictures", name), 1);
+        }
+    }
     for (const auto& [name, sym] : symbols.items()) {
-        movie->symbols[name] = symbolOf(name, sym, at("symbols", name), symbols);
+        longest(name, at("symbols", name), Limits::nameBytes);
+        movie->symbols.emplace_hint(movie->symbols.end(), name,
+                                    symbolOf(name, sym, at("symbols", name), reader));
     }
     movie->root = text(required(doc, "", "root"), "root");
-    if (!movie->symbol(movie->root)) fail("root", "unknown symbol '" + movie->root + "'");
-    rejectSelfPlacement(*movie);
+    if (!movie->symbol(movie->root)) fail("root", "unknown symbol '" + clip(movie->root) + "'");
+    checkNesting(*movie);
     return movie;
 }
 
-// nlohmann's message carries an "[json.exception...] parse error at line L, column C: " prefix; the
-// position goes into PLACE, the rest is the fault.
-std::string parseFault(const json::parse_error& e, const std::string& text, std::string& place) {
+// The position of a byte of the text, for PLACE.
+std::string position(const std::string& text, size_t byte) {
     size_t line = 1, column = 1;
-    for (size_t i = 0; i + 1 < e.byte && i < text.size(); ++i) {
+    for (size_t i = 0; i < byte && i < text.size(); ++i) {
         if (text[i] == '\n') {
             ++line;
             column = 1;
@@ -677,10 +885,16 @@ std::string parseFault(const json::parse_error& e, const std::string& text, std:
             ++column;
         }
     }
-    place = "line " + std::to_string(line) + ", column " + std::to_string(column);
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// nlohmann's message carries an "[json.exception...] parse error at line L, column C: " prefix; the
+// position goes into PLACE, the rest is the fault (whose quote of the text is clipped).
+std::string parseFault(const json::parse_error& e, const std::string& text, std::string& place) {
+    place = position(text, e.byte ? e.byte - 1 : 0);
     const std::string what = e.what();
     const size_t cut = what.find(": ", what.find("column"));
-    return "not JSON: " + (cut == std::string::npos ? what : what.substr(cut + 2));
+    return "not JSON: " + clip(cut == std::string::npos ? what : what.substr(cut + 2), 160);
 }
 
 }  // namespace
@@ -688,6 +902,15 @@ std::string parseFault(const json::parse_error& e, const std::string& text, std:
 std::shared_ptr<const Movie> parseMovie(const std::string& text, const std::string& file,
                                         std::string& error) {
     try {
+        if (text.size() > MovieLimits::fileBytes) {
+            fail("document", std::to_string(text.size()) + " bytes, beyond the limit of " +
+                                 std::to_string(MovieLimits::fileBytes));
+        }
+        const size_t deep = jsonDepthBeyond(text, MovieLimits::jsonDepth);
+        if (deep != std::string::npos) {
+            fail(position(text, deep),
+                 "nested deeper than " + std::to_string(MovieLimits::jsonDepth) + " levels");
+        }
         json doc;
         try {
             doc = json::parse(text);
@@ -702,7 +925,7 @@ std::shared_ptr<const Movie> parseMovie(const std::string& text, const std::stri
     } catch (const Fault& f) {
         error = file + ": " + f.place + ": " + f.what;
     } catch (const std::exception& e) {
-        error = file + ": document: cannot be read (" + e.what() + ")";
+        error = file + ": document: cannot be read (" + clip(e.what(), 160) + ")";
     }
     return nullptr;
 }
@@ -711,6 +934,12 @@ std::shared_ptr<const Movie> loadMovieFile(const std::string& path, std::string&
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
         error = path + ": no such movie file";
+        return nullptr;
+    }
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size > MovieLimits::fileBytes) {
+        error = path + ": " + std::to_string(size) + " bytes, beyond the limit of " +
+                std::to_string(MovieLimits::fileBytes) + " for a movie file";
         return nullptr;
     }
     std::ifstream in(path, std::ios::binary);

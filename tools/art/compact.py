@@ -1,0 +1,295 @@
+"""Writes a movie document compactly (docs/movie-format.md, "Compact form").
+
+Art that is drawn more than once, here or moved elsewhere, is kept once in the document's
+`pictures` table and drawn by reference (`{"use": NAME, "x": DX, "y": DY}`); keys that a shape
+or a pose would take by default are left out; runs of keys on consecutive frames become key
+tracks; the JSON has no spaces, with one line per picture, per art item and per placement, so
+that a change to one piece of art still reads as a small diff.
+
+`dumps(doc)` takes the document with its numbers already in hundredths and its paths as text.
+"""
+
+import hashlib
+import json
+
+# Per-shape defaults that the loader supplies when a key is left out.
+_SHAPE_DEFAULTS = {"width": 1, "size": 16, "bold": False, "align": "center", "r": 0}
+_POSE_KEYS = ("x", "y", "sx", "sy", "rot", "alpha")
+
+# A run of shapes is drawn by reference only when writing it out would take more than this.
+_WORTH = 40
+# Earlier places of a shape that a match may start from: enough for every repeat in a movie, and
+# bounded so that writing stays fast.
+_CANDIDATES = 48
+
+
+def _h(v):
+    """A number in whole hundredths."""
+    return int(round(v * 100))
+
+
+def _text(h):
+    """Hundredths as the shortest decimal text: 650 -> 6.5, -5 -> -0.05, 300 -> 3."""
+    whole, part = divmod(abs(h), 100)
+    out = ("-" if h < 0 else "") + str(whole)
+    return out + ("." + ("%02d" % part).rstrip("0") if part else "")
+
+
+class _Token:
+    """A shape, or a picture drawn by reference, with its position split off: `origin` (hundredths,
+    a shape's first point or corner, a picture's first) and `form`, what it draws at the origin,
+    as text; two tokens of one form draw the same thing moved. `size` is its length as written."""
+
+    def __init__(self, entry, origin):
+        self.entry, self.origin = entry, origin
+        self.form = _dumps(_moved(entry, -origin[0], -origin[1]))
+        self.size = len(_dumps(entry))
+
+    def at(self, origin):
+        """The token moved so that its origin is `origin`."""
+        return _Token(_moved(self.entry, origin[0] - self.origin[0], origin[1] - self.origin[1]),
+                      origin)
+
+    @staticmethod
+    def of_shape(shape):
+        shape = {k: v for k, v in shape.items() if _SHAPE_DEFAULTS.get(k, ()) != v}
+        if "path" in shape:
+            tokens = shape["path"].split()
+            shape["path"] = _path_text(tokens, 0, 0)
+            origin = (_h(float(tokens[1])), _h(float(tokens[2])))
+        else:
+            key = next(k for k in ("rect", "ellipse", "box") if k in shape)
+            origin = (_h(shape[key][0]), _h(shape[key][1]))
+        return _Token(shape, origin)
+
+
+def _path_text(tokens, dx, dy):
+    """Path commands as text with only the spaces that part numbers, moved by (dx, dy) hundredths:
+    M0 0L10 -5Z."""
+    out, k = "", 0
+    for t in tokens:
+        if t.isalpha():
+            out += t
+            k = 0
+        else:
+            out += ("" if k == 0 else " ") + _text(_h(float(t)) + (dx if k % 2 == 0 else dy))
+            k += 1
+    return out
+
+
+def _path_tokens(text):
+    """The letters and numbers of a path's text (with or without spaces about its letters)."""
+    out, number = [], ""
+    for c in text + " ":
+        if c.isalpha() and c not in "eE":
+            if number:
+                out.append(number)
+            out.append(c)
+            number = ""
+        elif c in " ,":
+            if number:
+                out.append(number)
+            number = ""
+        else:
+            number += c
+    return out
+
+
+def _moved(entry, dx, dy):
+    """A shape or a reference moved by (dx, dy) hundredths."""
+    out = dict(entry)
+    if "use" in out:
+        for key, d in (("x", dx), ("y", dy)):
+            v = _h(out.get(key, 0)) + d
+            out.pop(key, None)
+            if v:
+                out[key] = _num(v)
+        return out
+    if "path" in out:
+        out["path"] = _path_text(_path_tokens(out["path"]), dx, dy)
+    for key in ("rect", "ellipse", "box"):
+        if key in out:
+            v = out[key]
+            out[key] = [_num(_h(v[0]) + dx), _num(_h(v[1]) + dy)] + list(v[2:])
+    return out
+
+
+def _num(h):
+    return json.loads(_text(h))
+
+
+def _dumps(v):
+    return json.dumps(v, sort_keys=True, ensure_ascii=False, separators=(",", ":"))
+
+
+def _matches(a, i, b, j, n):
+    """Whether the n shapes from a[i] and from b[j] are the same run moved as one."""
+    if i + n > len(a) or j + n > len(b):
+        return False
+    dx, dy = a[i].origin[0] - b[j].origin[0], a[i].origin[1] - b[j].origin[1]
+    for k in range(n):
+        p, q = a[i + k], b[j + k]
+        if p.form != q.form or p.origin[0] - q.origin[0] != dx or p.origin[1] - q.origin[1] != dy:
+            return False
+    return True
+
+
+def _match_length(a, i, b, j, stop):
+    """How many shapes from a[i] and b[j] on form the same moved run (b's run ending before `stop`
+    when a and b are one list)."""
+    n = 0
+    while i + n < len(a) and j + n < len(b) and j + n < stop and _matches(a, i, b, j, n + 1):
+        n += 1
+    return n
+
+
+def _find_matches(lists):
+    """Runs drawn before: a greedy pass that, at each place, takes the longest run seen earlier
+    (in an earlier list or earlier in the same one). Each match is (list, at, source list, source
+    at, length)."""
+    seen = {}  # form -> [(list index, position)]
+    matches = []
+    for li, shapes in enumerate(lists):
+        i = 0
+        while i < len(shapes):
+            best, source = 0, None
+            for lj, j in seen.get(shapes[i].form, ()):
+                n = _match_length(shapes, i, lists[lj], j, i if lj == li else len(lists[lj]))
+                if n > best:
+                    best, source = n, (lj, j)
+            step = 1
+            if source and sum(s.size for s in shapes[i:i + best]) > _WORTH:
+                matches.append((li, i, source[0], source[1], best))
+                step = best
+            for k in range(i, i + step):
+                places = seen.setdefault(shapes[k].form, [])
+                places.append((li, k))
+                del places[:-_CANDIDATES]
+            i += step
+    return matches
+
+
+def _pieces(lists):
+    """Each list cut into pieces such that a run and the run it repeats are cut alike: their
+    pieces are then the same pictures moved."""
+    cuts = [{0, len(shapes)} for shapes in lists]
+    matches = _find_matches(lists)
+    for li, i, lj, j, n in matches:
+        cuts[li].update((i, i + n))
+        cuts[lj].update((j, j + n))
+    changed = True
+    while changed:
+        changed = False
+        for li, i, lj, j, n in matches:
+            for k in range(1, n):
+                if ((i + k) in cuts[li]) != ((j + k) in cuts[lj]):
+                    cuts[li].add(i + k)
+                    cuts[lj].add(j + k)
+                    changed = True
+    out = []
+    for shapes, at in zip(lists, cuts):
+        at = sorted(at)
+        out.append([shapes[a:b] for a, b in zip(at, at[1:])])
+    return out
+
+
+def _shape_of_run(run):
+    """What a run draws, wherever it stands: its forms and their places relative to its first."""
+    x, y = run[0].origin
+    return tuple((s.form, s.origin[0] - x, s.origin[1] - y) for s in run)
+
+
+def _name_pictures(pieces):
+    """The pieces drawn more than once, each named by its content so that names stay put when
+    other art changes: {what it draws: (name, its first run)}."""
+    count, first = {}, {}
+    for run in (r for item in pieces for r in item):
+        key = _shape_of_run(run)
+        count[key] = count.get(key, 0) + 1
+        first.setdefault(key, run)
+    names, taken = {}, set()
+    for key, run in first.items():
+        if count[key] < 2 or sum(s.size for s in run) <= _WORTH:
+            continue
+        digest = hashlib.sha1(_dumps([t.entry for t in run]).encode()).hexdigest()
+        n = 5
+        while digest[:n] in taken:
+            n += 1
+        taken.add(digest[:n])
+        names[key] = (digest[:n], run)
+    return names
+
+
+def _tracks(keys):
+    """Keys as tracks where they run on consecutive frames with the same poses given:
+    {"from": F, "x": [...], ...} stands for keys on F, F+1, ..."""
+    out, i = [], 0
+    while i < len(keys):
+        names = sorted(k for k in keys[i] if k != "frame")
+        j = i + 1
+        while (j < len(keys) and keys[j]["frame"] == keys[j - 1]["frame"] + 1
+               and sorted(k for k in keys[j] if k != "frame") == names):
+            j += 1
+        if j - i >= 3 and names:
+            track = {"from": keys[i]["frame"]}
+            for name in names:
+                track[name] = [k[name] for k in keys[i:j]]
+            out.append(track)
+        else:
+            out.extend(keys[i:j])
+        i = j
+    return out
+
+
+# Pictures made of pictures, at most this deep (the loader's own bound is wider).
+_LEVELS = 4
+
+
+def dumps(doc):
+    """The document as compact text (see the module's note)."""
+    items = [item for sym in doc["symbols"].values() for item in sym.get("art", [])]
+    lists = [[_Token.of_shape(s) for s in item["shapes"]] for item in items]
+    table = {}
+    for _ in range(_LEVELS):
+        pieces = _pieces(lists)
+        pictures = _name_pictures(pieces)
+        if not pictures:
+            break
+        lists = []
+        for runs in pieces:
+            tokens = []
+            for run in runs:
+                picture = pictures.get(_shape_of_run(run))
+                if picture is None:
+                    tokens.extend(run)
+                    continue
+                name, first = picture
+                table[name] = [t.entry for t in first]
+                tokens.append(_Token({"use": name}, first[0].origin)
+                              .at(run[0].origin))
+            lists.append(tokens)
+    for item, tokens in zip(items, lists):
+        item["shapes"] = [t.entry for t in tokens]
+        if "keys" in item:
+            item["keys"] = _tracks(item["keys"])
+
+    head = {k: v for k, v in doc.items() if k not in ("symbols", "pictures")}
+    lines = ["{" + _dumps(head)[1:-1] + ","]
+    if table:
+        lines.append('"pictures":{')
+        lines.append(",\n".join("%s:%s" % (_dumps(n), _dumps(table[n])) for n in sorted(table)))
+        lines.append("},")
+    lines.append('"symbols":{')
+    lines.append(",\n".join(_symbol(n, doc["symbols"][n]) for n in sorted(doc["symbols"])))
+    lines.append("}}")
+    return "\n".join(lines) + "\n"
+
+
+def _symbol(name, sym):
+    """One symbol: its short keys on its first line, then an art item or a placement a line."""
+    short = {k: v for k, v in sym.items() if k not in ("art", "children")}
+    parts = [_dumps(short)[1:-1]] if short else []
+    for key in ("art", "children"):
+        if sym.get(key):
+            parts.append('%s:[\n%s]' % (_dumps(key), ",\n".join(_dumps(x) for x in sym[key])))
+    return "%s:{%s}" % (_dumps(name), ",".join(parts))
