@@ -9,6 +9,8 @@ size_t jsonDepthBeyond(std::string_view text, int limit) {
     bool inString = false;
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
+        // Most of a document is plain text between quotes and brackets: skip it quickly.
+        if (c != '"' && c != '\\' && c != '[' && c != ']' && c != '{' && c != '}') continue;
         if (inString) {
             if (c == '\\')
                 ++i;

@@ -1,6 +1,7 @@
 #include "platform/movie.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -8,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -340,10 +340,10 @@ double numberOr(const json& obj, const Place& place, const char* key, double fal
     return j ? number(*j, at(place, key), limit) : fallback;
 }
 
-std::vector<double> numbers(const json& j, const Place& place, size_t count, const char* shape) {
-    if (!j.is_array() || j.size() != count) fail(place, std::string("expected ") + shape);
-    std::vector<double> out;
-    for (size_t i = 0; i < count; ++i) out.push_back(number(j[i], at(place, i)));
+std::array<double, 4> fourNumbers(const json& j, const Place& place, const char* shape) {
+    if (!j.is_array() || j.size() != 4) fail(place, std::string("expected ") + shape);
+    std::array<double, 4> out;
+    for (size_t i = 0; i < 4; ++i) out[i] = number(j[i], at(place, i));
     return out;
 }
 
@@ -428,8 +428,11 @@ std::vector<PathCmd> pathOf(const std::string& s, const Place& place) {
         return v;
     };
     skip();
+    double curX = 0, curY = 0, startX = 0, startY = 0;
     while (i < s.size()) {
-        const char op = s[i];
+        // A lower-case command gives its points relative to the current point.
+        const bool relative = s[i] >= 'a' && s[i] <= 'z';
+        const char op = relative ? char(s[i] - 'a' + 'A') : s[i];
         int count = 0;
         switch (op) {
             case 'M':
@@ -445,13 +448,22 @@ std::vector<PathCmd> pathOf(const std::string& s, const Place& place) {
             case 'Z':
                 break;
             default:
-                bad("unknown command '" + std::string(1, op) + "' at " + std::to_string(i));
+                bad("unknown command '" + std::string(1, s[i]) + "' at " + std::to_string(i));
         }
         if (cmds.empty() && op != 'M') bad("it must start with M");
         ++i;
         PathCmd cmd;
         cmd.op = op;
-        for (int k = 0; k < count; ++k) cmd.v[k] = readNumber(op);
+        for (int k = 0; k < count; ++k) {
+            cmd.v[k] = readNumber(op);
+            if (relative) cmd.v[k] += k % 2 ? curY : curX;
+        }
+        if (op == 'Z') {
+            curX = startX, curY = startY;
+        } else {
+            curX = cmd.v[count - 2], curY = cmd.v[count - 1];
+            if (op == 'M') startX = curX, startY = curY;
+        }
         cmds.push_back(cmd);
         skip();
     }
@@ -459,56 +471,91 @@ std::vector<PathCmd> pathOf(const std::string& s, const Place& place) {
     return cmds;
 }
 
-void colours(Shape& shape, const json& j, const Place& place) {
-    if (const json* f = member(j, "fill")) shape.fill = colour(*f, at(place, "fill"));
-    if (const json* s = member(j, "stroke")) shape.stroke = colour(*s, at(place, "stroke"));
-    shape.strokeWidth = numberOr(j, place, "width", 1, Limits::strokeWidth);
-    nonNegative(shape.strokeWidth, at(place, "width"));
-    if (!shape.fill && !shape.stroke) shape.fill = Color{};
-}
+// The keys a shape may have, each with the kinds that take it (bits of ShapeKind), looked up in one
+// pass over the shape.
+struct ShapeKey {
+    const char* name;
+    unsigned kinds;
+};
+
+constexpr unsigned kRectBit = 1, kEllipseBit = 2, kPathBit = 4, kTextBit = 8, kAnyBit = 15;
+constexpr ShapeKey kShapeKeys[] = {
+    {"rect", kRectBit}, {"ellipse", kEllipseBit}, {"path", kPathBit}, {"text", kTextBit},
+    {"fill", kAnyBit},  {"stroke", kAnyBit},      {"width", kAnyBit}, {"r", kRectBit},
+    {"box", kTextBit},  {"size", kTextBit},       {"bold", kTextBit}, {"align", kTextBit},
+};
+constexpr size_t kShapeKeyCount = std::size(kShapeKeys);
 
 Shape shapeOf(const json& j, const Place& place) {
-    const char* kinds[] = {"rect", "ellipse", "path", "text"};
-    int present = 0;
-    for (const char* k : kinds) present += j.contains(k) ? 1 : 0;
+    const json* value[kShapeKeyCount] = {};
+    const std::string* unknown = nullptr;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string& key = it.key();
+        size_t k = 0;
+        while (k < kShapeKeyCount && key != kShapeKeys[k].name) ++k;
+        if (k < kShapeKeyCount)
+            value[k] = &*it;
+        else if (!unknown)
+            unknown = &key;
+    }
+    const int present = (value[0] != nullptr) + (value[1] != nullptr) + (value[2] != nullptr) +
+                        (value[3] != nullptr);
     if (present != 1) fail(place, "a shape needs exactly one of rect, ellipse, path, text");
+    const size_t kind = value[0] ? 0 : value[1] ? 1 : value[2] ? 2 : 3;
+    if (unknown) fail(at(place, *unknown), "unknown key");
+    for (size_t k = 4; k < kShapeKeyCount; ++k) {
+        if (value[k] && !(kShapeKeys[k].kinds & (1u << kind)))
+            fail(at(place, kShapeKeys[k].name), "unknown key");
+    }
+    auto numberAt = [&](size_t k, double fallback, double limit = Limits::coordinate) {
+        return value[k] ? number(*value[k], at(place, kShapeKeys[k].name), limit) : fallback;
+    };
     Shape shape;
-    if (const json* r = member(j, "rect")) {
-        onlyKeys(j, place, {"rect", "r", "fill", "stroke", "width"});
-        const auto v = numbers(*r, at(place, "rect"), 4, "[x, y, w, h]");
-        shape.kind = ShapeKind::Rect;
-        shape.x = v[0], shape.y = v[1], shape.w = v[2], shape.h = v[3];
-        nonNegative(std::min(shape.w, shape.h), at(place, "rect"));
-        shape.radius = numberOr(j, place, "r", 0);
-        nonNegative(shape.radius, at(place, "r"));
-    } else if (const json* e = member(j, "ellipse")) {
-        onlyKeys(j, place, {"ellipse", "fill", "stroke", "width"});
-        const auto v = numbers(*e, at(place, "ellipse"), 4, "[cx, cy, rx, ry]");
-        nonNegative(std::min(v[2], v[3]), at(place, "ellipse"));
-        shape.kind = ShapeKind::Ellipse;
-        shape.x = v[0] - v[2], shape.y = v[1] - v[3], shape.w = 2 * v[2], shape.h = 2 * v[3];
-    } else if (const json* p = member(j, "path")) {
-        onlyKeys(j, place, {"path", "fill", "stroke", "width"});
-        shape.kind = ShapeKind::Path;
-        shape.path = pathOf(text(*p, at(place, "path"), Limits::pathBytes), at(place, "path"));
-    } else {
-        onlyKeys(j, place, {"text", "box", "size", "bold", "align", "fill", "stroke", "width"});
-        shape.kind = ShapeKind::Text;
-        shape.text = text(*member(j, "text"), at(place, "text"), Limits::textBytes);
-        const auto v = numbers(required(j, place, "box"), at(place, "box"), 4, "[x, y, w, h]");
-        shape.x = v[0], shape.y = v[1], shape.w = v[2], shape.h = v[3];
-        nonNegative(std::min(shape.w, shape.h), at(place, "box"));
-        shape.fontSize = numberOr(j, place, "size", 16, Limits::fontSize);
-        if (shape.fontSize <= 0) fail(at(place, "size"), "must be positive");
-        if (const json* b = member(j, "bold")) shape.bold = boolean(*b, at(place, "bold"));
-        if (const json* a = member(j, "align")) {
-            shape.align = text(*a, at(place, "align"));
-            if (shape.align != "left" && shape.align != "center" && shape.align != "right") {
-                fail(at(place, "align"), "expected left, center or right");
+    switch (kind) {
+        case 0: {
+            const auto v = fourNumbers(*value[0], at(place, "rect"), "[x, y, w, h]");
+            shape.kind = ShapeKind::Rect;
+            shape.x = v[0], shape.y = v[1], shape.w = v[2], shape.h = v[3];
+            nonNegative(std::min(shape.w, shape.h), at(place, "rect"));
+            shape.radius = numberAt(7, 0);
+            nonNegative(shape.radius, at(place, "r"));
+            break;
+        }
+        case 1: {
+            const auto v = fourNumbers(*value[1], at(place, "ellipse"), "[cx, cy, rx, ry]");
+            nonNegative(std::min(v[2], v[3]), at(place, "ellipse"));
+            shape.kind = ShapeKind::Ellipse;
+            shape.x = v[0] - v[2], shape.y = v[1] - v[3], shape.w = 2 * v[2], shape.h = 2 * v[3];
+            break;
+        }
+        case 2:
+            shape.kind = ShapeKind::Path;
+            shape.path =
+                pathOf(text(*value[2], at(place, "path"), Limits::pathBytes), at(place, "path"));
+            break;
+        default: {
+            shape.kind = ShapeKind::Text;
+            shape.text = text(*value[3], at(place, "text"), Limits::textBytes);
+            if (!value[8]) fail(at(place, "box"), "missing required key");
+            const auto v = fourNumbers(*value[8], at(place, "box"), "[x, y, w, h]");
+            shape.x = v[0], shape.y = v[1], shape.w = v[2], shape.h = v[3];
+            nonNegative(std::min(shape.w, shape.h), at(place, "box"));
+            shape.fontSize = numberAt(9, 16, Limits::fontSize);
+            if (shape.fontSize <= 0) fail(at(place, "size"), "must be positive");
+            if (value[10]) shape.bold = boolean(*value[10], at(place, "bold"));
+            if (value[11]) {
+                shape.align = text(*value[11], at(place, "align"));
+                if (shape.align != "left" && shape.align != "center" && shape.align != "right") {
+                    fail(at(place, "align"), "expected left, center or right");
+                }
             }
         }
     }
-    colours(shape, j, place);
+    if (value[4]) shape.fill = colour(*value[4], at(place, "fill"));
+    if (value[5]) shape.stroke = colour(*value[5], at(place, "stroke"));
+    shape.strokeWidth = numberAt(6, 1, Limits::strokeWidth);
+    nonNegative(shape.strokeWidth, at(place, "width"));
+    if (!shape.fill && !shape.stroke) shape.fill = Color{};
     return shape;
 }
 
@@ -546,24 +593,35 @@ struct Reader {
     const std::vector<Shape>& picture(const std::string& name, const Place& use, int depth);
 };
 
-// A list of shapes; an entry `{"use": NAME, "x": DX, "y": DY}` draws a picture's shapes there.
+// A list of shapes; an entry "NAME X Y" (or just "NAME") draws a picture's shapes there, moved by
+// X, Y.
 void Reader::shapesInto(const json& list, const Place& place, int depth, std::vector<Shape>& out) {
     expectArray(list, place);
     out.reserve(out.size() + list.size());
     for (size_t i = 0; i < list.size(); ++i) {
         const json& j = list[i];
         const Place entry = at(place, i);
-        expectObject(j, entry);
-        const json* use = member(j, "use");
-        if (!use) {
+        if (!j.is_string()) {
+            expectObject(j, entry);
             out.push_back(shapeOf(j, entry));
             count(out.back(), entry);
             continue;
         }
-        onlyKeys(j, entry, {"use", "x", "y"});
-        const double dx = numberOr(j, entry, "x", 0), dy = numberOr(j, entry, "y", 0);
-        const Place useAt = at(entry, "use");
-        for (const Shape& s : picture(text(*use, useAt), useAt, depth + 1)) {
+        const std::string& use = text(j, entry);
+        const size_t space = use.find(' ');
+        double dx = 0, dy = 0;
+        if (space != std::string::npos) {
+            const char* end = use.data() + use.size();
+            const auto x = std::from_chars(use.data() + space + 1, end, dx);
+            const auto y = x.ec == std::errc() && x.ptr < end && *x.ptr == ' '
+                               ? std::from_chars(x.ptr + 1, end, dy)
+                               : std::from_chars_result{x.ptr, std::errc::invalid_argument};
+            if (y.ec != std::errc() || y.ptr != end || !(std::abs(dx) <= Limits::coordinate) ||
+                !(std::abs(dy) <= Limits::coordinate)) {
+                fail(entry, "expected a picture as \"NAME X Y\", got '" + clip(use) + "'");
+            }
+        }
+        for (const Shape& s : picture(use.substr(0, space), entry, depth + 1)) {
             out.push_back(s);
             moveShape(out.back(), dx, dy);
             count(s, entry);
@@ -937,13 +995,20 @@ std::shared_ptr<const Movie> loadMovieFile(const std::string& path, std::string&
         return nullptr;
     }
     const auto size = std::filesystem::file_size(path, ec);
-    if (!ec && size > MovieLimits::fileBytes) {
+    if (ec) {
+        error = path + ": cannot read the movie file";
+        return nullptr;
+    }
+    if (size > MovieLimits::fileBytes) {
         error = path + ": " + std::to_string(size) + " bytes, beyond the limit of " +
                 std::to_string(MovieLimits::fileBytes) + " for a movie file";
         return nullptr;
     }
     std::ifstream in(path, std::ios::binary);
-    std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // Read in one go: the size is known, and the stream stops early if the file shrank meanwhile.
+    std::string content(size, '\0');
+    in.read(content.data(), std::streamsize(content.size()));
+    content.resize(size_t(in.gcount()));
     if (in.bad() || !in.is_open()) {
         error = path + ": cannot read the movie file";
         return nullptr;

@@ -207,8 +207,8 @@ TEST(MovieLoad, MalformedDocumentsNameThePlaceAndTheFault) {
         {"colour not hex",
          [](json& d) { sym(d, "pan")["art"][0]["shapes"][0]["fill"] = "#33g699"; },
          "symbols.pan.art[0].shapes[0].fill", "bad colour"},
-        {"relative path command",
-         [](json& d) { sym(d, "pan")["art"][1]["shapes"][0]["path"] = "M 0 0 l 10 0"; },
+        {"unknown path command",
+         [](json& d) { sym(d, "pan")["art"][1]["shapes"][0]["path"] = "M 0 0 H 10"; },
          "symbols.pan.art[1].shapes[0].path", "malformed path"},
         {"path missing a number",
          [](json& d) { sym(d, "pan")["art"][1]["shapes"][0]["path"] = "M 0 0 L 10 Z"; },
@@ -308,13 +308,11 @@ std::string nestedSymbols(int depth) {
 std::string doublingPictures(int levels) {
     std::string pictures = R"("p0":[{"rect":[0,0,1,1]}])";
     for (int i = 1; i <= levels; ++i) {
-        const std::string below = "{\"use\":\"p" + std::to_string(i - 1) + "\"}";
+        const std::string below = "\"p" + std::to_string(i - 1) + "\"";
         pictures += ",\"p" + std::to_string(i) + "\":[" + below + "," + below + "]";
     }
-    return "{\"root\":\"m\",\"pictures\":{" + pictures +
-           "},\"symbols\":{\"m\":{\"art\":[{\"shapes\":["
-           "{\"use\":\"p" +
-           std::to_string(levels) + "\"}]}]}}}";
+    return R"({"root":"m","pictures":{)" + pictures + R"(},"symbols":{"m":{"art":[{"shapes":["p)" +
+           std::to_string(levels) + R"("]}]}}})";
 }
 
 TEST(MovieLoad, HostileDocumentsAreRefusedWithShortMessages) {
@@ -373,11 +371,16 @@ TEST(MovieLoad, HostileDocumentsAreRefusedWithShortMessages) {
          "symbols.pan.art[0].shapes[0].width", "beyond the limit"},
         {"pictures doubling 30 times", doublingPictures(30), "pictures.p", "shapes in the movie"},
         {"a picture drawn inside itself",
-         R"({"root":"m","pictures":{"a":[{"use":"b"}],"b":[{"use":"a"}]},"symbols":{"m":{}}})",
-         "pictures.", "is drawn inside itself"},
-        {"an unknown picture",
-         R"({"root":"m","symbols":{"m":{"art":[{"shapes":[{"use":"nope","x":3}]}]}}})",
-         "symbols.m.art[0].shapes[0].use", "unknown picture 'nope'"},
+         R"({"root":"m","pictures":{"a":["b"],"b":["a 1 2"]},"symbols":{"m":{}}})", "pictures.",
+         "is drawn inside itself"},
+        {"an unknown picture", R"({"root":"m","symbols":{"m":{"art":[{"shapes":["nope 3 0"]}]}}})",
+         "symbols.m.art[0].shapes[0]", "unknown picture 'nope'"},
+        {"a picture moved by a word",
+         R"({"root":"m","pictures":{"a":[{"rect":[0,0,1,1]}]},"symbols":{"m":{"art":[{"shapes":["a 3 y"]}]}}})",
+         "symbols.m.art[0].shapes[0]", "expected a picture as"},
+        {"a picture moved by 1e300",
+         R"({"root":"m","pictures":{"a":[{"rect":[0,0,1,1]}]},"symbols":{"m":{"art":[{"shapes":["a 1e300 0"]}]}}})",
+         "symbols.m.art[0].shapes[0]", "expected a picture as"},
     };
     for (const auto& [what, text, place, fault] : cases) {
         std::string error;
@@ -392,18 +395,19 @@ TEST(MovieLoad, HostileDocumentsAreRefusedWithShortMessages) {
     EXPECT_TRUE(parseMovie(doublingPictures(16), "wide.movie", error)) << error;
 }
 
-// Shared pictures and key tracks are shorthands: they load as the shapes and keys they stand for.
+// Shared pictures, relative path commands and key tracks are shorthands: they load as the shapes
+// and keys they stand for.
 TEST(MovieLoad, PicturesAndTracksLoadAsWrittenOut) {
     const std::string shorthand = R"({"root":"m","pictures":{
-        "dot":[{"rect":[1,2,3,4],"fill":"#ff0000"},{"path":"M0 0L10 -5Q1 2 3 4C1 2 3 4 5 6Z"}],
-        "two":[{"use":"dot"},{"use":"dot","x":100}]},
+        "dot":[{"rect":[1,2,3,4],"fill":"#ff0000"},{"path":"M0 0l10 -5Q1 2 3 4c-2 -2 0 0 2 2zl1 1"}],
+        "two":["dot","dot 100 0"]},
       "symbols":{"m":{"frames":6,"art":[{"shapes":[{"text":"hi","box":[0,0,9,9]},
-        {"use":"two","x":0.5,"y":-20}],
+        "two 0.5 -20"],
         "keys":[{"frame":6,"rot":90},{"from":2,"x":[1,2,3],"alpha":[0,0.5,1]}]}]}}})";
     const std::string longhand = R"({"root":"m","symbols":{"m":{"frames":6,"art":[{"shapes":[
         {"text":"hi","box":[0,0,9,9]},
-        {"rect":[1.5,-18,3,4],"fill":"#ff0000"},{"path":"M0.5 -20L10.5 -25Q1.5 -18 3.5 -16C1.5 -18 3.5 -16 5.5 -14Z"},
-        {"rect":[101.5,-18,3,4],"fill":"#ff0000"},{"path":"M100.5 -20L110.5 -25Q101.5 -18 103.5 -16C101.5 -18 103.5 -16 105.5 -14Z"}],
+        {"rect":[1.5,-18,3,4],"fill":"#ff0000"},{"path":"M0.5 -20L10.5 -25Q1.5 -18 3.5 -16C1.5 -18 3.5 -16 5.5 -14Z L1.5 -19"},
+        {"rect":[101.5,-18,3,4],"fill":"#ff0000"},{"path":"M100.5 -20L110.5 -25Q101.5 -18 103.5 -16C101.5 -18 103.5 -16 105.5 -14Z L101.5 -19"}],
         "keys":[{"frame":2,"x":1,"alpha":0},{"frame":3,"x":2,"alpha":0.5},{"frame":4,"x":3},
         {"frame":6,"rot":90}]}]}}})";
     std::string error;

@@ -1,7 +1,7 @@
 """Writes a movie document compactly (docs/movie-format.md, "Compact form").
 
 Art that is drawn more than once, here or moved elsewhere, is kept once in the document's
-`pictures` table and drawn by reference (`{"use": NAME, "x": DX, "y": DY}`); keys that a shape
+`pictures` table and drawn by reference (`"NAME DX DY"`); keys that a shape
 or a pose would take by default are left out; runs of keys on consecutive frames become key
 tracks; the JSON has no spaces, with one line per picture, per art item and per placement, so
 that a change to one piece of art still reads as a small diff.
@@ -17,7 +17,7 @@ _SHAPE_DEFAULTS = {"width": 1, "size": 16, "bold": False, "align": "center", "r"
 _POSE_KEYS = ("x", "y", "sx", "sy", "rot", "alpha")
 
 # A run of shapes is drawn by reference only when writing it out would take more than this.
-_WORTH = 40
+_WORTH = 28
 # Earlier places of a shape that a match may start from: enough for every repeat in a movie, and
 # bounded so that writing stays fast.
 _CANDIDATES = 48
@@ -55,7 +55,7 @@ class _Token:
         shape = {k: v for k, v in shape.items() if _SHAPE_DEFAULTS.get(k, ()) != v}
         if "path" in shape:
             tokens = shape["path"].split()
-            shape["path"] = _path_text(tokens, 0, 0)
+            shape["path"] = _path_text(tokens)
             origin = (_h(float(tokens[1])), _h(float(tokens[2])))
         else:
             key = next(k for k in ("rect", "ellipse", "box") if k in shape)
@@ -63,50 +63,50 @@ class _Token:
         return _Token(shape, origin)
 
 
-def _path_text(tokens, dx, dy):
-    """Path commands as text with only the spaces that part numbers, moved by (dx, dy) hundredths:
-    M0 0L10 -5Z."""
-    out, k = "", 0
-    for t in tokens:
-        if t.isalpha():
-            out += t
-            k = 0
-        else:
-            out += ("" if k == 0 else " ") + _text(_h(float(t)) + (dx if k % 2 == 0 else dy))
-            k += 1
+def _path_text(tokens):
+    """Path commands as short text: the first point absolute, every later command relative to the
+    point before it (lower case), and only the spaces that part numbers: M10 20l5 -5z."""
+    out, cur, start, at = "", (0, 0), (0, 0), 0
+    while at < len(tokens):
+        op, at = tokens[at], at + 1
+        values = []
+        while at < len(tokens) and not tokens[at].isalpha():
+            values.append(_h(float(tokens[at])))
+            at += 1
+        if op == "Z":
+            out += "z"
+            cur = start
+            continue
+        base = (0, 0) if not out else cur
+        out += op if not out else op.lower()
+        out += " ".join(_text(v - base[k % 2]) for k, v in enumerate(values))
+        cur = (values[-2], values[-1])
+        if op == "M":
+            start = cur
     return out
 
 
-def _path_tokens(text):
-    """The letters and numbers of a path's text (with or without spaces about its letters)."""
-    out, number = [], ""
-    for c in text + " ":
-        if c.isalpha() and c not in "eE":
-            if number:
-                out.append(number)
-            out.append(c)
-            number = ""
-        elif c in " ,":
-            if number:
-                out.append(number)
-            number = ""
-        else:
-            number += c
-    return out
+def _moved_path(text, dx, dy):
+    """A path's text moved by (dx, dy) hundredths: only its first point is absolute."""
+    x, rest = text[1:].split(" ", 1)
+    cut = next((i for i, c in enumerate(rest) if c.isalpha()), len(rest))
+    y, tail = rest[:cut], rest[cut:]
+    return "M%s %s%s" % (_text(_h(float(x)) + dx), _text(_h(float(y)) + dy), tail)
+
+
+def _use(name, dx, dy):
+    """A reference to a picture, moved by (dx, dy) hundredths: "name" or "name dx dy"."""
+    return name if dx == 0 and dy == 0 else "%s %s %s" % (name, _text(dx), _text(dy))
 
 
 def _moved(entry, dx, dy):
     """A shape or a reference moved by (dx, dy) hundredths."""
+    if isinstance(entry, str):
+        name, x, y = (entry + " 0 0").split()[:3]
+        return _use(name, _h(float(x)) + dx, _h(float(y)) + dy)
     out = dict(entry)
-    if "use" in out:
-        for key, d in (("x", dx), ("y", dy)):
-            v = _h(out.get(key, 0)) + d
-            out.pop(key, None)
-            if v:
-                out[key] = _num(v)
-        return out
     if "path" in out:
-        out["path"] = _path_text(_path_tokens(out["path"]), dx, dy)
+        out["path"] = _moved_path(out["path"], dx, dy)
     for key in ("rect", "ellipse", "box"):
         if key in out:
             v = out[key]
@@ -199,6 +199,14 @@ def _shape_of_run(run):
     return tuple((s.form, s.origin[0] - x, s.origin[1] - y) for s in run)
 
 
+def _base36(n):
+    digits = ""
+    while n:
+        n, d = divmod(n, 36)
+        digits += "0123456789abcdefghijklmnopqrstuvwxyz"[d]
+    return digits or "0"
+
+
 def _name_pictures(pieces):
     """The pieces drawn more than once, each named by its content so that names stay put when
     other art changes: {what it draws: (name, its first run)}."""
@@ -211,8 +219,8 @@ def _name_pictures(pieces):
     for key, run in first.items():
         if count[key] < 2 or sum(s.size for s in run) <= _WORTH:
             continue
-        digest = hashlib.sha1(_dumps([t.entry for t in run]).encode()).hexdigest()
-        n = 5
+        digest = _base36(int(hashlib.sha1(_dumps([t.entry for t in run]).encode()).hexdigest(), 16))
+        n = 4
         while digest[:n] in taken:
             n += 1
         taken.add(digest[:n])
@@ -242,7 +250,7 @@ def _tracks(keys):
 
 
 # Pictures made of pictures, at most this deep (the loader's own bound is wider).
-_LEVELS = 4
+_LEVELS = 6
 
 
 def dumps(doc):
@@ -265,8 +273,7 @@ def dumps(doc):
                     continue
                 name, first = picture
                 table[name] = [t.entry for t in first]
-                tokens.append(_Token({"use": name}, first[0].origin)
-                              .at(run[0].origin))
+                tokens.append(_Token(name, first[0].origin).at(run[0].origin))
             lists.append(tokens)
     for item, tokens in zip(items, lists):
         item["shapes"] = [t.entry for t in tokens]
