@@ -1,5 +1,6 @@
 #include "platform/movie.h"
 
+#include <simdjson.h>
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -12,16 +13,16 @@
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/json_depth.h"
 #include "platform/quote.h"
 
 namespace cg {
-
-using json = nlohmann::json;
 
 // ---- Geometry ----
 
@@ -203,6 +204,66 @@ namespace {
 
 using Limits = MovieLimits;
 
+// A value of the parsed document: a handle into simdjson's DOM (which its parser owns), asked only
+// what the reader needs to know.
+class Value {
+  public:
+    using Type = simdjson::dom::element_type;
+    Value(simdjson::dom::element e) : e_(e) {}
+
+    bool is_object() const { return e_.type() == Type::OBJECT; }
+    bool is_array() const { return e_.type() == Type::ARRAY; }
+    bool is_string() const { return e_.type() == Type::STRING; }
+    bool is_boolean() const { return e_.type() == Type::BOOL; }
+    bool is_number_unsigned() const { return e_.type() == Type::UINT64; }
+    bool is_number_integer() const { return e_.type() == Type::INT64 || is_number_unsigned(); }
+    bool is_number() const { return is_number_integer() || e_.type() == Type::DOUBLE; }
+    const char* type_name() const {
+        switch (e_.type()) {
+            case Type::OBJECT:
+                return "object";
+            case Type::ARRAY:
+                return "array";
+            case Type::STRING:
+                return "string";
+            case Type::BOOL:
+                return "boolean";
+            case Type::NULL_VALUE:
+                return "null";
+            default:
+                return "number";
+        }
+    }
+    // Entries of a list or an object.
+    size_t size() const {
+        if (is_array()) return e_.get_array().value_unsafe().size();
+        if (is_object()) return e_.get_object().value_unsafe().size();
+        return 0;
+    }
+    std::optional<Value> find(std::string_view key) const {
+        simdjson::dom::element v;
+        if (!is_object() || e_.get_object().value_unsafe().at_key(key).get(v)) return std::nullopt;
+        return Value(v);
+    }
+    // The i-th entry of a list, counted from its start: for short lists only.
+    Value operator[](size_t i) const {
+        return Value(e_.get_array().value_unsafe().at(i).value_unsafe());
+    }
+    simdjson::dom::array list() const { return e_.get_array().value_unsafe(); }
+    simdjson::dom::object object() const { return e_.get_object().value_unsafe(); }
+    double asDouble() const { return e_.get_double().value_unsafe(); }
+    std::int64_t asInt64() const { return e_.get_int64().value_unsafe(); }
+    std::uint64_t asUint64() const { return e_.get_uint64().value_unsafe(); }
+    bool asBool() const { return e_.get_bool().value_unsafe(); }
+    std::string_view asString() const { return e_.get_string().value_unsafe(); }
+
+  private:
+    simdjson::dom::element e_;
+};
+
+using json = Value;
+using Member = std::optional<Value>;
+
 // Where a value stands in the document, as a chain of keys and indices back to the top. Spelled
 // out as a dotted JSON path (`symbols.main.children[3]`) only when a fault is reported, so that
 // reading a good document builds no strings for it. A Place refers to its parent, which must
@@ -247,6 +308,10 @@ Place at(const Place& place, size_t index) {
     return Place(place, index);
 }
 
+[[noreturn]] void twice(const Place& place) {
+    fail(place, "given twice");
+}
+
 std::string got(const json& j) {
     return std::string(", got ") + j.type_name();
 }
@@ -270,19 +335,18 @@ void expectArray(const json& j, const Place& place) {
 
 // Misspelt keys would otherwise be dropped without a word.
 void onlyKeys(const json& obj, const Place& place, std::initializer_list<std::string_view> keys) {
-    for (const auto& [key, value] : obj.items()) {
+    for (const auto& [key, value] : obj.object()) {
         if (std::find(keys.begin(), keys.end(), key) == keys.end())
             fail(at(place, key), "unknown key");
     }
 }
 
-const json* member(const json& obj, const char* key) {
-    const auto it = obj.find(key);
-    return it == obj.end() ? nullptr : &*it;
+Member member(const json& obj, const char* key) {
+    return obj.find(key);
 }
 
-const json& required(const json& obj, const Place& place, const char* key) {
-    const json* j = member(obj, key);
+json required(const json& obj, const Place& place, const char* key) {
+    const Member j = member(obj, key);
     if (!j) fail(at(place, key), "missing required key");
     return *j;
 }
@@ -296,7 +360,7 @@ std::string shown(double v) {
 // Every number is bounded, so that no absurd value reaches the drawing or the arithmetic.
 double number(const json& j, const Place& place, double limit = Limits::coordinate) {
     if (!j.is_number()) fail(place, "expected a number" + got(j));
-    const double v = j.get<double>();
+    const double v = j.asDouble();
     if (!(std::abs(v) <= limit)) fail(place, shown(v) + " is beyond the limit of " + shown(limit));
     return v;
 }
@@ -304,11 +368,11 @@ double number(const json& j, const Place& place, double limit = Limits::coordina
 int integer(const json& j, const Place& place) {
     if (!j.is_number_integer()) fail(place, "expected an integer" + got(j));
     if (j.is_number_unsigned()) {
-        const auto u = j.get<std::uint64_t>();
+        const auto u = j.asUint64();
         if (u > std::uint64_t(std::numeric_limits<int>::max())) fail(place, "integer out of range");
         return int(u);
     }
-    const auto v = j.get<std::int64_t>();
+    const auto v = j.asInt64();
     if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
         fail(place, "integer out of range");
     }
@@ -317,7 +381,7 @@ int integer(const json& j, const Place& place) {
 
 bool boolean(const json& j, const Place& place) {
     if (!j.is_boolean()) fail(place, "expected true or false" + got(j));
-    return j.get<bool>();
+    return j.asBool();
 }
 
 void longest(std::string_view s, const Place& place, size_t max) {
@@ -327,16 +391,16 @@ void longest(std::string_view s, const Place& place, size_t max) {
     }
 }
 
-const std::string& text(const json& j, const Place& place, size_t max = Limits::nameBytes) {
+std::string_view text(const json& j, const Place& place, size_t max = Limits::nameBytes) {
     if (!j.is_string()) fail(place, "expected a string" + got(j));
-    const std::string& s = j.get_ref<const std::string&>();
+    const std::string_view s = j.asString();
     longest(s, place, max);
     return s;
 }
 
 double numberOr(const json& obj, const Place& place, const char* key, double fallback,
                 double limit = Limits::coordinate) {
-    const json* j = member(obj, key);
+    const Member j = member(obj, key);
     return j ? number(*j, at(place, key), limit) : fallback;
 }
 
@@ -365,7 +429,7 @@ int frameIn(const json& j, const Place& place, const Holder& h) {
     return f;
 }
 
-std::pair<int, int> rangeIn(const json* j, const Place& place, const Holder& h) {
+std::pair<int, int> rangeIn(const Member& j, const Place& place, const Holder& h) {
     if (!j) return {1, h.frames};
     if (!j->is_array() || j->size() != 2) fail(place, "expected [from, to]");
     const int from = frameIn((*j)[0], at(place, 0), h);
@@ -382,7 +446,7 @@ int hexDigit(char c) {
 }
 
 Color colour(const json& j, const Place& place) {
-    const std::string& s = text(j, place);
+    const std::string_view s = text(j, place);
     auto bad = [&] { fail(place, "bad colour '" + clip(s) + "' (expected #rrggbb or #rrggbbaa)"); };
     if ((s.size() != 7 && s.size() != 9) || s[0] != '#') bad();
     double channel[4] = {0, 0, 0, 1};
@@ -398,7 +462,7 @@ bool isSeparator(char c) {
     return c == ' ' || c == ',' || c == '\t' || c == '\n' || c == '\r';
 }
 
-std::vector<PathCmd> pathOf(const std::string& s, const Place& place) {
+std::vector<PathCmd> pathOf(std::string_view s, const Place& place) {
     auto bad = [&](const std::string& why) { fail(place, "malformed path: " + why); };
     std::vector<PathCmd> cmds;
     size_t i = 0;
@@ -487,19 +551,18 @@ constexpr ShapeKey kShapeKeys[] = {
 constexpr size_t kShapeKeyCount = std::size(kShapeKeys);
 
 Shape shapeOf(const json& j, const Place& place) {
-    const json* value[kShapeKeyCount] = {};
-    const std::string* unknown = nullptr;
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        const std::string& key = it.key();
+    Member value[kShapeKeyCount];
+    std::optional<std::string_view> unknown;
+    for (const auto [key, v] : j.object()) {
         size_t k = 0;
         while (k < kShapeKeyCount && key != kShapeKeys[k].name) ++k;
         if (k < kShapeKeyCount)
-            value[k] = &*it;
+            value[k] = Value(v);
         else if (!unknown)
-            unknown = &key;
+            unknown = key;
     }
-    const int present = (value[0] != nullptr) + (value[1] != nullptr) + (value[2] != nullptr) +
-                        (value[3] != nullptr);
+    const int present =
+        value[0].has_value() + value[1].has_value() + value[2].has_value() + value[3].has_value();
     if (present != 1) fail(place, "a shape needs exactly one of rect, ellipse, path, text");
     const size_t kind = value[0] ? 0 : value[1] ? 1 : value[2] ? 2 : 3;
     if (unknown) fail(at(place, *unknown), "unknown key");
@@ -573,8 +636,8 @@ void moveShape(Shape& s, double dx, double dy) {
 // What reading one document needs beyond the value at hand: the symbols (to check that a placed
 // symbol exists), the pictures, and what the movie has drawn so far, kept within the limits.
 struct Reader {
-    const json& symbols;
-    const json* pictures = nullptr;
+    std::unordered_set<std::string_view> symbols;          // the names of the movie's symbols
+    std::unordered_map<std::string_view, Value> pictures;  // by name
     std::map<std::string, std::vector<Shape>, std::less<>> drawn;  // pictures read so far
     std::set<std::string, std::less<>> reading;                    // pictures being read
     size_t shapes = 0, pathCommands = 0;
@@ -590,7 +653,7 @@ struct Reader {
         }
     }
     void shapesInto(const json& list, const Place& place, int depth, std::vector<Shape>& out);
-    const std::vector<Shape>& picture(const std::string& name, const Place& use, int depth);
+    const std::vector<Shape>& picture(std::string_view name, const Place& use, int depth);
 };
 
 // A list of shapes; an entry "NAME X Y" (or just "NAME") draws a picture's shapes there, moved by
@@ -598,16 +661,16 @@ struct Reader {
 void Reader::shapesInto(const json& list, const Place& place, int depth, std::vector<Shape>& out) {
     expectArray(list, place);
     out.reserve(out.size() + list.size());
-    for (size_t i = 0; i < list.size(); ++i) {
-        const json& j = list[i];
-        const Place entry = at(place, i);
+    size_t i = 0;
+    for (const Value j : list.list()) {
+        const Place entry = at(place, i++);
         if (!j.is_string()) {
             expectObject(j, entry);
             out.push_back(shapeOf(j, entry));
             count(out.back(), entry);
             continue;
         }
-        const std::string& use = text(j, entry);
+        const std::string_view use = text(j, entry);
         const size_t space = use.find(' ');
         double dx = 0, dy = 0;
         if (space != std::string::npos) {
@@ -629,24 +692,22 @@ void Reader::shapesInto(const json& list, const Place& place, int depth, std::ve
     }
 }
 
-const std::vector<Shape>& Reader::picture(const std::string& name, const Place& use, int depth) {
+const std::vector<Shape>& Reader::picture(std::string_view name, const Place& use, int depth) {
     if (const auto it = drawn.find(name); it != drawn.end()) return it->second;
-    const json* j = nullptr;
-    if (pictures) {
-        const auto it = pictures->find(name);
-        if (it != pictures->end()) j = &*it;
-    }
-    if (!j) fail(use, "unknown picture '" + clip(name) + "'");
-    if (reading.count(name)) fail(use, "picture '" + clip(name) + "' is drawn inside itself");
+    const auto found = pictures.find(name);
+    if (found == pictures.end()) fail(use, "unknown picture '" + clip(name) + "'");
+    if (reading.find(name) != reading.end())
+        fail(use, "picture '" + clip(name) + "' is drawn inside itself");
     if (depth > Limits::pictureDepth) {
         fail(use, "pictures drawn inside pictures deeper than " +
                       std::to_string(Limits::pictureDepth) + " levels");
     }
-    reading.insert(name);
+    const std::string key(name);
+    reading.insert(key);
     std::vector<Shape> list;
-    shapesInto(*j, at(Place("pictures"), name), depth, list);
-    reading.erase(name);
-    return drawn.emplace(name, std::move(list)).first->second;
+    shapesInto(found->second, at(Place("pictures"), name), depth, list);
+    reading.erase(key);
+    return drawn.emplace(key, std::move(list)).first->second;
 }
 
 struct PoseField {
@@ -673,11 +734,11 @@ void trackInto(const json& k, const Place& place, const Holder& h, std::vector<P
     const int from = frameIn(*member(k, "from"), at(place, "from"), h);
     size_t count = 0;
     for (const PoseField& f : kPoseFields) {
-        const json* values = member(k, f.key);
+        const Member values = member(k, f.key);
         if (!values) continue;
         const Place valuesAt = at(place, f.key);
         expectArray(*values, valuesAt);
-        if (values->empty()) fail(valuesAt, "a track needs at least one value");
+        if (values->size() == 0) fail(valuesAt, "a track needs at least one value");
         if (count && values->size() != count) fail(valuesAt, "tracks of one key differ in length");
         count = values->size();
     }
@@ -690,11 +751,14 @@ void trackInto(const json& k, const Place& place, const Holder& h, std::vector<P
     keys.resize(first + count);
     for (size_t i = 0; i < count; ++i) keys[first + i].frame = from + int(i);
     for (const PoseField& f : kPoseFields) {
-        const json* values = member(k, f.key);
+        const Member values = member(k, f.key);
         if (!values) continue;
         const Place valuesAt = at(place, f.key);
-        for (size_t i = 0; i < count; ++i)
-            keys[first + i].pose.*f.value = number((*values)[i], at(valuesAt, i), f.limit);
+        size_t i = 0;
+        for (const Value v : values->list()) {
+            keys[first + i].pose.*f.value = number(v, at(valuesAt, i), f.limit);
+            ++i;
+        }
     }
 }
 
@@ -704,15 +768,17 @@ ArtItem artOf(const json& j, const Place& place, const Holder& h, Reader& r) {
     ArtItem art;
     std::tie(art.from, art.to) = rangeIn(member(j, "frames"), at(place, "frames"), h);
     r.shapesInto(required(j, place, "shapes"), at(place, "shapes"), 0, art.shapes);
-    if (const json* keys = member(j, "keys")) {
+    if (const Member keys = member(j, "keys")) {
         const Place keysAt = at(place, "keys");
         expectArray(*keys, keysAt);
         std::vector<size_t> entryOf;  // the entry of keys that each key came from
-        for (size_t i = 0; i < keys->size(); ++i) {
-            const json& k = (*keys)[i];
+        std::vector<bool> isTrack;    // whether each entry is a track
+        size_t i = 0;
+        for (const Value k : keys->list()) {
             const Place keyAt = at(keysAt, i);
             expectObject(k, keyAt);
-            if (member(k, "from")) {
+            isTrack.push_back(member(k, "from").has_value());
+            if (isTrack.back()) {
                 trackInto(k, keyAt, h, art.keys);
             } else {
                 onlyKeys(k, keyAt, {"frame", "x", "y", "sx", "sy", "rot", "alpha"});
@@ -722,23 +788,23 @@ ArtItem artOf(const json& j, const Place& place, const Holder& h, Reader& r) {
                 art.keys.push_back(key);
             }
             entryOf.resize(art.keys.size(), i);
+            ++i;
         }
         std::vector<size_t> order(art.keys.size());
-        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        for (size_t n = 0; n < order.size(); ++n) order[n] = n;
         std::stable_sort(order.begin(), order.end(),
                          [&](size_t a, size_t b) { return art.keys[a].frame < art.keys[b].frame; });
-        for (size_t i = 1; i < order.size(); ++i) {
-            const PoseKey& k = art.keys[order[i]];
-            if (k.frame != art.keys[order[i - 1]].frame) continue;
-            const size_t entry = std::max(entryOf[order[i]], entryOf[order[i - 1]]);
+        for (size_t n = 1; n < order.size(); ++n) {
+            const PoseKey& k = art.keys[order[n]];
+            if (k.frame != art.keys[order[n - 1]].frame) continue;
+            const size_t entry = std::max(entryOf[order[n]], entryOf[order[n - 1]]);
             const Place entryAt = at(keysAt, entry);
-            const bool track = member((*keys)[entry], "from");
-            fail(at(entryAt, track ? "from" : "frame"),
+            fail(at(entryAt, isTrack[entry] ? "from" : "frame"),
                  "a second key on frame " + std::to_string(k.frame));
         }
         std::vector<PoseKey> sorted;
         sorted.reserve(order.size());
-        for (size_t i : order) sorted.push_back(art.keys[i]);
+        for (size_t n : order) sorted.push_back(art.keys[n]);
         art.keys = std::move(sorted);
     }
     return art;
@@ -749,27 +815,27 @@ Placement placementOf(const json& j, const Place& place, const Holder& h, const 
     onlyKeys(j, place,
              {"name", "symbol", "frames", "x", "y", "sx", "sy", "rot", "alpha", "visible"});
     Placement p;
-    if (const json* n = member(j, "name")) {
+    if (const Member n = member(j, "name")) {
         p.name = text(*n, at(place, "name"));
         // The logic reaches nested elements by '/'-separated name paths.
         if (p.name.find('/') != std::string::npos)
             fail(at(place, "name"), "a name may not contain '/'");
     }
     p.symbol = text(required(j, place, "symbol"), at(place, "symbol"));
-    if (!r.symbols.contains(p.symbol))
+    if (!r.symbols.count(p.symbol))
         fail(at(place, "symbol"), "unknown symbol '" + clip(p.symbol) + "'");
     std::tie(p.from, p.to) = rangeIn(member(j, "frames"), at(place, "frames"), h);
     poseOf(j, place, p.pose);
-    if (const json* v = member(j, "visible")) p.visible = boolean(*v, at(place, "visible"));
+    if (const Member v = member(j, "visible")) p.visible = boolean(*v, at(place, "visible"));
     return p;
 }
 
-Symbol symbolOf(const std::string& name, const json& j, const Place& place, Reader& r) {
+Symbol symbolOf(std::string_view name, const json& j, const Place& place, Reader& r) {
     expectObject(j, place);
     onlyKeys(j, place, {"frames", "labels", "stops", "plays", "art", "children"});
     Symbol s;
     s.name = name;
-    if (const json* f = member(j, "frames")) {
+    if (const Member f = member(j, "frames")) {
         s.frames = integer(*f, at(place, "frames"));
         if (s.frames < 1) fail(at(place, "frames"), "a symbol needs at least 1 frame");
         if (s.frames > Limits::frames) {
@@ -778,43 +844,47 @@ Symbol symbolOf(const std::string& name, const json& j, const Place& place, Read
         }
     }
     const Holder h{s.name, s.frames};
-    if (const json* labels = member(j, "labels")) {
+    if (const Member labels = member(j, "labels")) {
         const Place labelsAt = at(place, "labels");
         expectObject(*labels, labelsAt);
         std::map<int, std::string> byFrame;
-        for (const auto& [label, frame] : labels->items()) {
+        std::set<std::string_view> names;
+        for (const auto [label, frame] : labels->object()) {
             longest(label, at(labelsAt, label), Limits::nameBytes);
+            if (!names.insert(label).second) twice(at(labelsAt, label));
             const int f = frameIn(frame, at(labelsAt, label), h);
             if (byFrame.count(f)) {
                 fail(at(labelsAt, label), "frame " + std::to_string(f) + " already has label '" +
                                               clip(byFrame[f]) + "'");
             }
-            byFrame[f] = label;
+            byFrame[f] = std::string(label);
         }
         s.labels.assign(byFrame.begin(), byFrame.end());
     }
-    if (const json* stops = member(j, "stops")) {
+    if (const Member stops = member(j, "stops")) {
         const Place stopsAt = at(place, "stops");
         expectArray(*stops, stopsAt);
-        for (size_t i = 0; i < stops->size(); ++i)
-            s.stops.push_back(frameIn((*stops)[i], at(stopsAt, i), h));
+        size_t i = 0;
+        for (const Value stop : stops->list())
+            s.stops.push_back(frameIn(stop, at(stopsAt, i++), h));
         std::sort(s.stops.begin(), s.stops.end());
         s.stops.erase(std::unique(s.stops.begin(), s.stops.end()), s.stops.end());
     }
-    if (const json* plays = member(j, "plays")) s.plays = boolean(*plays, at(place, "plays"));
-    if (const json* art = member(j, "art")) {
+    if (const Member plays = member(j, "plays")) s.plays = boolean(*plays, at(place, "plays"));
+    if (const Member art = member(j, "art")) {
         const Place artAt = at(place, "art");
         expectArray(*art, artAt);
         s.art.reserve(art->size());
-        for (size_t i = 0; i < art->size(); ++i)
-            s.art.push_back(artOf((*art)[i], at(artAt, i), h, r));
+        size_t i = 0;
+        for (const Value item : art->list()) s.art.push_back(artOf(item, at(artAt, i++), h, r));
     }
-    if (const json* children = member(j, "children")) {
+    if (const Member children = member(j, "children")) {
         const Place childrenAt = at(place, "children");
         expectArray(*children, childrenAt);
         s.children.reserve(children->size());
-        for (size_t i = 0; i < children->size(); ++i) {
-            s.children.push_back(placementOf((*children)[i], at(childrenAt, i), h, r));
+        size_t i = 0;
+        for (const Value child : children->list()) {
+            s.children.push_back(placementOf(child, at(childrenAt, i++), h, r));
         }
     }
     return s;
@@ -881,11 +951,11 @@ std::shared_ptr<Movie> movieOf(const json& doc) {
     expectObject(doc, "document");
     onlyKeys(doc, "", {"format", "stage", "fps", "root", "sounds", "pictures", "symbols"});
     auto movie = std::make_shared<Movie>();
-    if (const json* f = member(doc, "format")) {
-        const std::string& format = text(*f, "format");
+    if (const Member f = member(doc, "format")) {
+        const std::string_view format = text(*f, "format");
         if (format != "cookgame-movie/1") fail("format", "unknown format '" + clip(format) + "'");
     }
-    if (const json* stage = member(doc, "stage")) {
+    if (const Member stage = member(doc, "stage")) {
         expectObject(*stage, "stage");
         onlyKeys(*stage, "stage", {"width", "height"});
         movie->width = integer(required(*stage, "stage", "width"), "stage.width");
@@ -901,30 +971,34 @@ std::shared_ptr<Movie> movieOf(const json& doc) {
     }
     movie->fps = numberOr(doc, "", "fps", 30, Limits::fps);
     if (movie->fps <= 0) fail("fps", "must be positive");
-    if (const json* sounds = member(doc, "sounds")) {
+    if (const Member sounds = member(doc, "sounds")) {
         expectObject(*sounds, "sounds");
-        for (const auto& [name, file] : sounds->items()) {
+        for (const auto [name, file] : sounds->object()) {
             longest(name, at("sounds", name), Limits::nameBytes);
-            movie->sounds[name] = text(file, at("sounds", name), Limits::textBytes);
+            const std::string_view path = text(file, at("sounds", name), Limits::textBytes);
+            if (!movie->sounds.emplace(name, path).second) twice(at("sounds", name));
         }
     }
-    const json& symbols = required(doc, "", "symbols");
+    const json symbols = required(doc, "", "symbols");
     expectObject(symbols, "symbols");
     fewest(symbols, "symbols", Limits::symbols);
-    Reader reader{symbols};
-    if (const json* pictures = member(doc, "pictures")) {
-        expectObject(*pictures, "pictures");
-        reader.pictures = pictures;
-        // Every picture is checked, drawn or not.
-        for (const auto& [name, list] : pictures->items()) {
-            longest(name, at("pictures", name), Limits::nameBytes);
-            reader.picture(name, at("pictures", name), 1);
-        }
-    }
-    for (const auto& [name, sym] : symbols.items()) {
+    Reader reader;
+    for (const auto [name, sym] : symbols.object()) {
         longest(name, at("symbols", name), Limits::nameBytes);
-        movie->symbols.emplace_hint(movie->symbols.end(), name,
-                                    symbolOf(name, sym, at("symbols", name), reader));
+        if (!reader.symbols.insert(name).second) twice(at("symbols", name));
+    }
+    if (const Member pictures = member(doc, "pictures")) {
+        expectObject(*pictures, "pictures");
+        for (const auto [name, list] : pictures->object()) {
+            longest(name, at("pictures", name), Limits::nameBytes);
+            if (!reader.pictures.emplace(name, list).second) twice(at("pictures", name));
+        }
+        // Every picture is checked, drawn or not.
+        for (const auto [name, list] : pictures->object())
+            reader.picture(name, at("pictures", name), 1);
+    }
+    for (const auto [name, sym] : symbols.object()) {
+        movie->symbols.emplace(name, symbolOf(name, sym, at("symbols", name), reader));
     }
     movie->root = text(required(doc, "", "root"), "root");
     if (!movie->symbol(movie->root)) fail("root", "unknown symbol '" + clip(movie->root) + "'");
@@ -946,9 +1020,11 @@ std::string position(const std::string& text, size_t byte) {
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
-// nlohmann's message carries an "[json.exception...] parse error at line L, column C: " prefix; the
-// position goes into PLACE, the rest is the fault (whose quote of the text is clipped).
-std::string parseFault(const json::parse_error& e, const std::string& text, std::string& place) {
+// nlohmann's message (asked only when simdjson has refused the text, to learn where) carries an
+// "[json.exception...] parse error at line L, column C: " prefix; the position goes into PLACE, the
+// rest is the fault (whose quote of the text is clipped).
+std::string parseFault(const nlohmann::json::parse_error& e, const std::string& text,
+                       std::string& place) {
     place = position(text, e.byte ? e.byte - 1 : 0);
     const std::string what = e.what();
     const size_t cut = what.find(": ", what.find("column"));
@@ -969,15 +1045,19 @@ std::shared_ptr<const Movie> parseMovie(const std::string& text, const std::stri
             fail(position(text, deep),
                  "nested deeper than " + std::to_string(MovieLimits::jsonDepth) + " levels");
         }
-        json doc;
-        try {
-            doc = json::parse(text);
-        } catch (const json::parse_error& e) {
-            std::string place;
-            const std::string what = parseFault(e, text, place);
-            fail(place, what);
+        simdjson::dom::parser parser;
+        simdjson::dom::element doc;
+        if (const auto code = parser.parse(text).get(doc)) {
+            try {
+                const auto where = nlohmann::json::parse(text);
+            } catch (const nlohmann::json::parse_error& e) {
+                std::string place;
+                const std::string what = parseFault(e, text, place);
+                fail(place, what);
+            }
+            fail("document", std::string("not JSON: ") + simdjson::error_message(code));
         }
-        auto movie = movieOf(doc);
+        auto movie = movieOf(Value(doc));
         movie->file = file;
         return movie;
     } catch (const Fault& f) {
