@@ -423,7 +423,7 @@ struct Holder {
 int frameIn(const json& j, const Place& place, const Holder& h) {
     const int f = integer(j, place);
     if (f < 1 || f > h.frames) {
-        fail(place, "frame " + std::to_string(f) + " is outside '" + h.name + "' (1.." +
+        fail(place, "frame " + std::to_string(f) + " is outside '" + clip(h.name) + "' (1.." +
                         std::to_string(h.frames) + ")");
     }
     return f;
