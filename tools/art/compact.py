@@ -1,10 +1,10 @@
-"""Writes a movie document compactly (docs/movie-format.md, "Compact form").
+"""Writes a movie document compactly (docs/movie-format.md, "How the files are written").
 
 Art that is drawn more than once, here or moved elsewhere, is kept once in the document's
-`pictures` table and drawn by reference (`"NAME DX DY"`); keys that a shape
-or a pose would take by default are left out; runs of keys on consecutive frames become key
-tracks; the JSON has no spaces, with one line per picture, per art item and per placement, so
-that a change to one piece of art still reads as a small diff.
+`pictures` table and drawn by reference (`"NAME DX DY"`); values that a shape would take by
+default are left out; paths are relative after their first point; runs of keys on consecutive
+frames become key tracks; the JSON has no spaces, with one line per picture, per art item and per
+placement, so that a change to one piece of art still reads as a small diff.
 
 `dumps(doc)` takes the document with its numbers already in hundredths and its paths as text.
 """
@@ -14,7 +14,6 @@ import json
 
 # Per-shape defaults that the loader supplies when a key is left out.
 _SHAPE_DEFAULTS = {"width": 1, "size": 16, "bold": False, "align": "center", "r": 0}
-_POSE_KEYS = ("x", "y", "sx", "sy", "rot", "alpha")
 
 # A run of shapes is drawn by reference only when writing it out would take more than this.
 _WORTH = 28
@@ -207,15 +206,15 @@ def _base36(n):
     return digits or "0"
 
 
-def _name_pictures(pieces):
+def _name_pictures(pieces, taken):
     """The pieces drawn more than once, each named by its content so that names stay put when
-    other art changes: {what it draws: (name, its first run)}."""
+    other art changes, and unlike the names in `taken`: {what it draws: (name, its first run)}."""
     count, first = {}, {}
     for run in (r for item in pieces for r in item):
         key = _shape_of_run(run)
         count[key] = count.get(key, 0) + 1
         first.setdefault(key, run)
-    names, taken = {}, set()
+    names = {}
     for key, run in first.items():
         if count[key] < 2 or sum(s.size for s in run) <= _WORTH:
             continue
@@ -257,10 +256,10 @@ def dumps(doc):
     """The document as compact text (see the module's note)."""
     items = [item for sym in doc["symbols"].values() for item in sym.get("art", [])]
     lists = [[_Token.of_shape(s) for s in item["shapes"]] for item in items]
-    table = {}
+    table, taken = {}, set()
     for _ in range(_LEVELS):
         pieces = _pieces(lists)
-        pictures = _name_pictures(pieces)
+        pictures = _name_pictures(pieces, taken)
         if not pictures:
             break
         lists = []
