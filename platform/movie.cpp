@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -16,6 +17,7 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -209,16 +211,17 @@ using Limits = MovieLimits;
 class Value {
   public:
     using Type = simdjson::dom::element_type;
+    // Implicit, so that the entries of a list or an object read as values.
     Value(simdjson::dom::element e) : e_(e) {}
 
-    bool is_object() const { return e_.type() == Type::OBJECT; }
-    bool is_array() const { return e_.type() == Type::ARRAY; }
-    bool is_string() const { return e_.type() == Type::STRING; }
-    bool is_boolean() const { return e_.type() == Type::BOOL; }
-    bool is_number_unsigned() const { return e_.type() == Type::UINT64; }
-    bool is_number_integer() const { return e_.type() == Type::INT64 || is_number_unsigned(); }
-    bool is_number() const { return is_number_integer() || e_.type() == Type::DOUBLE; }
-    const char* type_name() const {
+    bool isObject() const { return e_.type() == Type::OBJECT; }
+    bool isArray() const { return e_.type() == Type::ARRAY; }
+    bool isString() const { return e_.type() == Type::STRING; }
+    bool isBoolean() const { return e_.type() == Type::BOOL; }
+    bool isUnsigned() const { return e_.type() == Type::UINT64; }
+    bool isInteger() const { return e_.type() == Type::INT64 || isUnsigned(); }
+    bool isNumber() const { return isInteger() || e_.type() == Type::DOUBLE; }
+    const char* typeName() const {
         switch (e_.type()) {
             case Type::OBJECT:
                 return "object";
@@ -236,13 +239,13 @@ class Value {
     }
     // Entries of a list or an object.
     size_t size() const {
-        if (is_array()) return e_.get_array().value_unsafe().size();
-        if (is_object()) return e_.get_object().value_unsafe().size();
+        if (isArray()) return e_.get_array().value_unsafe().size();
+        if (isObject()) return e_.get_object().value_unsafe().size();
         return 0;
     }
     std::optional<Value> find(std::string_view key) const {
         simdjson::dom::element v;
-        if (!is_object() || e_.get_object().value_unsafe().at_key(key).get(v)) return std::nullopt;
+        if (!isObject() || e_.get_object().value_unsafe().at_key(key).get(v)) return std::nullopt;
         return Value(v);
     }
     // The i-th entry of a list, counted from its start: for short lists only.
@@ -261,7 +264,6 @@ class Value {
     simdjson::dom::element e_;
 };
 
-using json = Value;
 using Member = std::optional<Value>;
 
 // Where a value stands in the document, as a chain of keys and indices back to the top. Spelled
@@ -312,40 +314,40 @@ Place at(const Place& place, size_t index) {
     fail(place, "given twice");
 }
 
-std::string got(const json& j) {
-    return std::string(", got ") + j.type_name();
+std::string got(const Value& j) {
+    return std::string(", got ") + j.typeName();
 }
 
-void fewest(const json& j, const Place& place, size_t max) {
+void fewest(const Value& j, const Place& place, size_t max) {
     if (j.size() > max) {
         fail(place,
              std::to_string(j.size()) + " entries, beyond the limit of " + std::to_string(max));
     }
 }
 
-void expectObject(const json& j, const Place& place) {
-    if (!j.is_object()) fail(place, "expected an object" + got(j));
+void expectObject(const Value& j, const Place& place) {
+    if (!j.isObject()) fail(place, "expected an object" + got(j));
     fewest(j, place, Limits::entries);
 }
 
-void expectArray(const json& j, const Place& place) {
-    if (!j.is_array()) fail(place, "expected a list" + got(j));
+void expectArray(const Value& j, const Place& place) {
+    if (!j.isArray()) fail(place, "expected a list" + got(j));
     fewest(j, place, Limits::entries);
 }
 
 // Misspelt keys would otherwise be dropped without a word.
-void onlyKeys(const json& obj, const Place& place, std::initializer_list<std::string_view> keys) {
+void onlyKeys(const Value& obj, const Place& place, std::initializer_list<std::string_view> keys) {
     for (const auto& [key, value] : obj.object()) {
         if (std::find(keys.begin(), keys.end(), key) == keys.end())
             fail(at(place, key), "unknown key");
     }
 }
 
-Member member(const json& obj, const char* key) {
+Member member(const Value& obj, const char* key) {
     return obj.find(key);
 }
 
-json required(const json& obj, const Place& place, const char* key) {
+Value required(const Value& obj, const Place& place, const char* key) {
     const Member j = member(obj, key);
     if (!j) fail(at(place, key), "missing required key");
     return *j;
@@ -358,16 +360,16 @@ std::string shown(double v) {
 }
 
 // Every number is bounded, so that no absurd value reaches the drawing or the arithmetic.
-double number(const json& j, const Place& place, double limit = Limits::coordinate) {
-    if (!j.is_number()) fail(place, "expected a number" + got(j));
+double number(const Value& j, const Place& place, double limit = Limits::coordinate) {
+    if (!j.isNumber()) fail(place, "expected a number" + got(j));
     const double v = j.asDouble();
     if (!(std::abs(v) <= limit)) fail(place, shown(v) + " is beyond the limit of " + shown(limit));
     return v;
 }
 
-int integer(const json& j, const Place& place) {
-    if (!j.is_number_integer()) fail(place, "expected an integer" + got(j));
-    if (j.is_number_unsigned()) {
+int integer(const Value& j, const Place& place) {
+    if (!j.isInteger()) fail(place, "expected an integer" + got(j));
+    if (j.isUnsigned()) {
         const auto u = j.asUint64();
         if (u > std::uint64_t(std::numeric_limits<int>::max())) fail(place, "integer out of range");
         return int(u);
@@ -379,8 +381,8 @@ int integer(const json& j, const Place& place) {
     return int(v);
 }
 
-bool boolean(const json& j, const Place& place) {
-    if (!j.is_boolean()) fail(place, "expected true or false" + got(j));
+bool boolean(const Value& j, const Place& place) {
+    if (!j.isBoolean()) fail(place, "expected true or false" + got(j));
     return j.asBool();
 }
 
@@ -391,21 +393,21 @@ void longest(std::string_view s, const Place& place, size_t max) {
     }
 }
 
-std::string_view text(const json& j, const Place& place, size_t max = Limits::nameBytes) {
-    if (!j.is_string()) fail(place, "expected a string" + got(j));
+std::string_view text(const Value& j, const Place& place, size_t max = Limits::nameBytes) {
+    if (!j.isString()) fail(place, "expected a string" + got(j));
     const std::string_view s = j.asString();
     longest(s, place, max);
     return s;
 }
 
-double numberOr(const json& obj, const Place& place, const char* key, double fallback,
+double numberOr(const Value& obj, const Place& place, const char* key, double fallback,
                 double limit = Limits::coordinate) {
     const Member j = member(obj, key);
     return j ? number(*j, at(place, key), limit) : fallback;
 }
 
-std::array<double, 4> fourNumbers(const json& j, const Place& place, const char* shape) {
-    if (!j.is_array() || j.size() != 4) fail(place, std::string("expected ") + shape);
+std::array<double, 4> fourNumbers(const Value& j, const Place& place, const char* shape) {
+    if (!j.isArray() || j.size() != 4) fail(place, std::string("expected ") + shape);
     std::array<double, 4> out;
     for (size_t i = 0; i < 4; ++i) out[i] = number(j[i], at(place, i));
     return out;
@@ -420,7 +422,7 @@ struct Holder {
     int frames;
 };
 
-int frameIn(const json& j, const Place& place, const Holder& h) {
+int frameIn(const Value& j, const Place& place, const Holder& h) {
     const int f = integer(j, place);
     if (f < 1 || f > h.frames) {
         fail(place, "frame " + std::to_string(f) + " is outside '" + clip(h.name) + "' (1.." +
@@ -431,7 +433,7 @@ int frameIn(const json& j, const Place& place, const Holder& h) {
 
 std::pair<int, int> rangeIn(const Member& j, const Place& place, const Holder& h) {
     if (!j) return {1, h.frames};
-    if (!j->is_array() || j->size() != 2) fail(place, "expected [from, to]");
+    if (!j->isArray() || j->size() != 2) fail(place, "expected [from, to]");
     const int from = frameIn((*j)[0], at(place, 0), h);
     const int to = frameIn((*j)[1], at(place, 1), h);
     if (from > to) fail(place, "range ends before it starts");
@@ -445,7 +447,7 @@ int hexDigit(char c) {
     return -1;
 }
 
-Color colour(const json& j, const Place& place) {
+Color colour(const Value& j, const Place& place) {
     const std::string_view s = text(j, place);
     auto bad = [&] { fail(place, "bad colour '" + clip(s) + "' (expected #rrggbb or #rrggbbaa)"); };
     if ((s.size() != 7 && s.size() != 9) || s[0] != '#') bad();
@@ -550,7 +552,7 @@ constexpr ShapeKey kShapeKeys[] = {
 };
 constexpr size_t kShapeKeyCount = std::size(kShapeKeys);
 
-Shape shapeOf(const json& j, const Place& place) {
+Shape shapeOf(const Value& j, const Place& place) {
     Member value[kShapeKeyCount];
     std::optional<std::string_view> unknown;
     for (const auto [key, v] : j.object()) {
@@ -652,19 +654,19 @@ struct Reader {
                             " path commands in the movie");
         }
     }
-    void shapesInto(const json& list, const Place& place, int depth, std::vector<Shape>& out);
+    void shapesInto(const Value& list, const Place& place, int depth, std::vector<Shape>& out);
     const std::vector<Shape>& picture(std::string_view name, const Place& use, int depth);
 };
 
 // A list of shapes; an entry "NAME X Y" (or just "NAME") draws a picture's shapes there, moved by
 // X, Y.
-void Reader::shapesInto(const json& list, const Place& place, int depth, std::vector<Shape>& out) {
+void Reader::shapesInto(const Value& list, const Place& place, int depth, std::vector<Shape>& out) {
     expectArray(list, place);
     out.reserve(out.size() + list.size());
     size_t i = 0;
     for (const Value j : list.list()) {
         const Place entry = at(place, i++);
-        if (!j.is_string()) {
+        if (!j.isString()) {
             expectObject(j, entry);
             out.push_back(shapeOf(j, entry));
             count(out.back(), entry);
@@ -723,13 +725,13 @@ constexpr PoseField kPoseFields[] = {
 };
 
 // The pose keys shared by placements and art keys; what is not given stays at `pose`'s value.
-void poseOf(const json& j, const Place& place, Pose& pose) {
+void poseOf(const Value& j, const Place& place, Pose& pose) {
     for (const PoseField& f : kPoseFields)
         pose.*f.value = numberOr(j, place, f.key, pose.*f.value, f.limit);
 }
 
 // A key track `{"from": F, "x": [...], ...}`: keys on the frames from F on, one a value.
-void trackInto(const json& k, const Place& place, const Holder& h, std::vector<PoseKey>& keys) {
+void trackInto(const Value& k, const Place& place, const Holder& h, std::vector<PoseKey>& keys) {
     onlyKeys(k, place, {"from", "x", "y", "sx", "sy", "rot", "alpha"});
     const int from = frameIn(*member(k, "from"), at(place, "from"), h);
     size_t count = 0;
@@ -762,7 +764,7 @@ void trackInto(const json& k, const Place& place, const Holder& h, std::vector<P
     }
 }
 
-ArtItem artOf(const json& j, const Place& place, const Holder& h, Reader& r) {
+ArtItem artOf(const Value& j, const Place& place, const Holder& h, Reader& r) {
     expectObject(j, place);
     onlyKeys(j, place, {"frames", "shapes", "keys"});
     ArtItem art;
@@ -810,7 +812,7 @@ ArtItem artOf(const json& j, const Place& place, const Holder& h, Reader& r) {
     return art;
 }
 
-Placement placementOf(const json& j, const Place& place, const Holder& h, const Reader& r) {
+Placement placementOf(const Value& j, const Place& place, const Holder& h, const Reader& r) {
     expectObject(j, place);
     onlyKeys(j, place,
              {"name", "symbol", "frames", "x", "y", "sx", "sy", "rot", "alpha", "visible"});
@@ -830,7 +832,7 @@ Placement placementOf(const json& j, const Place& place, const Holder& h, const 
     return p;
 }
 
-Symbol symbolOf(std::string_view name, const json& j, const Place& place, Reader& r) {
+Symbol symbolOf(std::string_view name, const Value& j, const Place& place, Reader& r) {
     expectObject(j, place);
     onlyKeys(j, place, {"frames", "labels", "stops", "plays", "art", "children"});
     Symbol s;
@@ -947,7 +949,7 @@ void checkNesting(const Movie& movie) {
     }
 }
 
-std::shared_ptr<Movie> movieOf(const json& doc) {
+std::shared_ptr<Movie> movieOf(const Value& doc) {
     expectObject(doc, "document");
     onlyKeys(doc, "", {"format", "stage", "fps", "root", "sounds", "pictures", "symbols"});
     auto movie = std::make_shared<Movie>();
@@ -979,7 +981,7 @@ std::shared_ptr<Movie> movieOf(const json& doc) {
             if (!movie->sounds.emplace(name, path).second) twice(at("sounds", name));
         }
     }
-    const json symbols = required(doc, "", "symbols");
+    const Value symbols = required(doc, "", "symbols");
     expectObject(symbols, "symbols");
     fewest(symbols, "symbols", Limits::symbols);
     Reader reader;
