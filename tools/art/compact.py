@@ -11,6 +11,7 @@ placement, so that a change to one piece of art still reads as a small diff.
 
 import hashlib
 import json
+import re
 
 # Per-shape defaults that the loader supplies when a key is left out.
 _SHAPE_DEFAULTS = {"width": 1, "size": 16, "bold": False, "align": "center", "r": 0}
@@ -254,6 +255,8 @@ _LEVELS = 6
 
 def dumps(doc):
     """The document as compact text (see the module's note)."""
+    original = _canonical(doc)
+    doc = json.loads(json.dumps(doc))
     items = [item for sym in doc["symbols"].values() for item in sym.get("art", [])]
     lists = [[_Token.of_shape(s) for s in item["shapes"]] for item in items]
     table, taken = {}, set()
@@ -288,7 +291,77 @@ def dumps(doc):
     lines.append('"symbols":{')
     lines.append(",\n".join(_symbol(n, doc["symbols"][n]) for n in sorted(doc["symbols"])))
     lines.append("}}")
-    return "\n".join(lines) + "\n"
+    text = "\n".join(lines) + "\n"
+    # The writer checks itself: what it wrote, read back, must draw what it was given.
+    written = _canonical(json.loads(text))
+    for name in original:
+        if written.get(name) != original[name]:
+            raise ValueError("compact form: symbol %s does not draw what it was given" % name)
+    return text
+
+
+def _canonical(doc):
+    """What a document draws, with every shorthand written out: pictures drawn in place, paths
+    absolute, tracks as keys, shapes' defaults given; numbers in hundredths. Two documents that
+    draw the same thing have the same canonical form."""
+    pictures = doc.get("pictures", {})
+
+    def points(text):
+        out, cur, start, op, values = [], (0, 0), (0, 0), None, []
+        for t in _path_tokens(text) + [None]:
+            if t is not None and not t.isalpha():
+                values.append(_h(float(t)))
+                continue
+            if op is not None:
+                big = op.upper()
+                if op.islower() and big != "Z":
+                    values = [v + cur[k % 2] for k, v in enumerate(values)]
+                out.append((big, tuple(values)))
+                cur = start if big == "Z" else (values[-2], values[-1])
+                if big == "M":
+                    start = cur
+            op, values = t, []
+        return out
+
+    def shapes(entries, dx, dy):
+        out = []
+        for e in entries:
+            if isinstance(e, str):
+                name, x, y = (e + " 0 0").split()[:3]
+                out.extend(shapes(pictures[name], dx + _h(float(x)), dy + _h(float(y))))
+                continue
+            c = dict(_SHAPE_DEFAULTS, **e)
+            if "path" in c:
+                c["path"] = [(op, tuple(v + (dx, dy)[k % 2] for k, v in enumerate(values)))
+                             for op, values in points(c["path"])]
+            for key in ("rect", "ellipse", "box"):
+                if key in c:
+                    v = [_h(n) for n in c[key]]
+                    c[key] = (v[0] + dx, v[1] + dy, v[2], v[3])
+            if "width" in c:
+                c["width"] = _h(c["width"])
+            out.append(sorted(c.items()))
+        return out
+
+    def keys(entries):
+        out = []
+        for k in entries:
+            if "from" in k:
+                fields = [f for f in k if f != "from"]
+                out.extend(sorted([("frame", k["from"] + i)] + [(f, _h(k[f][i])) for f in fields])
+                           for i in range(len(k[fields[0]])))
+            else:
+                out.append(sorted((f, v if f == "frame" else _h(v)) for f, v in k.items()))
+        return out
+
+    return {name: [(item.get("frames"), shapes(item["shapes"], 0, 0), keys(item.get("keys", [])))
+                   for item in sym.get("art", [])]
+            for name, sym in doc["symbols"].items()}
+
+
+def _path_tokens(text):
+    """The letters and numbers of a path's text, with or without spaces about its letters."""
+    return re.findall(r"[A-Za-z]|[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?", text)
 
 
 def _symbol(name, sym):
