@@ -51,13 +51,21 @@ void LoadMovie(benchmark::State& state, const std::string& key) {
     for (auto _ : state) {
         std::string error;
         auto movie = cg::loadMovieFile(kAssets + "/" + key + ".movie", error);
+        if (!movie) state.SkipWithError(error.c_str());
         benchmark::DoNotOptimize(movie);
     }
 }
-// The largest movies: the pad thai's (about 900 KB) and the creamy pasta's (about 600 KB).
-BENCHMARK_CAPTURE(LoadMovie, chickenpadthai, std::string("chickenpadthai"))
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LoadMovie, creamycajunchickenpasta, std::string("creamycajunchickenpasta"))
-    ->Unit(benchmark::kMillisecond);
+// Every shipped movie, named by its key.
+const int kLoadMovies = [] {
+    for (const char* key :
+         {"shell", "creamycajunchickenpasta", "bakedgarlicparmesanchicken", "chickenpadthai",
+          "barbecuemeatballs", "couscoussaladwithturkeyandarugula", "chickencordonbleu",
+          "classicmacaronisalad", "steakaupoivre"}) {
+        benchmark::RegisterBenchmark((std::string("LoadMovie/") + key).c_str(), LoadMovie,
+                                     std::string(key))
+            ->Unit(benchmark::kMillisecond);
+    }
+    return 0;
+}();
 
 }  // namespace

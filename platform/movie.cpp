@@ -1,23 +1,30 @@
 #include "platform/movie.h"
 
+#include <simdjson.h>
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
-namespace cg {
+#include "platform/json_depth.h"
+#include "platform/quote.h"
 
-using json = nlohmann::json;
+namespace cg {
 
 // ---- Geometry ----
 
@@ -197,6 +204,68 @@ const Symbol* Movie::symbol(const std::string& name) const {
 
 namespace {
 
+using Limits = MovieLimits;
+
+// A value of the parsed document: a handle into simdjson's DOM (which its parser owns), asked only
+// what the reader needs to know.
+class Value {
+  public:
+    using Type = simdjson::dom::element_type;
+    // Implicit, so that the entries of a list or an object read as values.
+    Value(simdjson::dom::element e) : e_(e) {}
+
+    bool isObject() const { return e_.type() == Type::OBJECT; }
+    bool isArray() const { return e_.type() == Type::ARRAY; }
+    bool isString() const { return e_.type() == Type::STRING; }
+    bool isBoolean() const { return e_.type() == Type::BOOL; }
+    bool isUnsigned() const { return e_.type() == Type::UINT64; }
+    bool isInteger() const { return e_.type() == Type::INT64 || isUnsigned(); }
+    bool isNumber() const { return isInteger() || e_.type() == Type::DOUBLE; }
+    const char* typeName() const {
+        switch (e_.type()) {
+            case Type::OBJECT:
+                return "object";
+            case Type::ARRAY:
+                return "array";
+            case Type::STRING:
+                return "string";
+            case Type::BOOL:
+                return "boolean";
+            case Type::NULL_VALUE:
+                return "null";
+            default:
+                return "number";
+        }
+    }
+    // Entries of a list or an object.
+    size_t size() const {
+        if (isArray()) return e_.get_array().value_unsafe().size();
+        if (isObject()) return e_.get_object().value_unsafe().size();
+        return 0;
+    }
+    std::optional<Value> find(std::string_view key) const {
+        simdjson::dom::element v;
+        if (!isObject() || e_.get_object().value_unsafe().at_key(key).get(v)) return std::nullopt;
+        return Value(v);
+    }
+    // The i-th entry of a list, counted from its start: for short lists only.
+    Value operator[](size_t i) const {
+        return Value(e_.get_array().value_unsafe().at(i).value_unsafe());
+    }
+    simdjson::dom::array list() const { return e_.get_array().value_unsafe(); }
+    simdjson::dom::object object() const { return e_.get_object().value_unsafe(); }
+    double asDouble() const { return e_.get_double().value_unsafe(); }
+    std::int64_t asInt64() const { return e_.get_int64().value_unsafe(); }
+    std::uint64_t asUint64() const { return e_.get_uint64().value_unsafe(); }
+    bool asBool() const { return e_.get_bool().value_unsafe(); }
+    std::string_view asString() const { return e_.get_string().value_unsafe(); }
+
+  private:
+    simdjson::dom::element e_;
+};
+
+using Member = std::optional<Value>;
+
 // Where a value stands in the document, as a chain of keys and indices back to the top. Spelled
 // out as a dotted JSON path (`symbols.main.children[3]`) only when a fault is reported, so that
 // reading a good document builds no strings for it. A Place refers to its parent, which must
@@ -212,7 +281,7 @@ class Place {
         std::string out = parent_ ? parent_->str() : std::string();
         if (isIndex_) return out + "[" + std::to_string(index_) + "]";
         if (!out.empty() && !key_.empty()) out += ".";
-        return out + std::string(key_);
+        return out + clip(key_);
     }
 
   private:
@@ -241,75 +310,106 @@ Place at(const Place& place, size_t index) {
     return Place(place, index);
 }
 
-std::string got(const json& j) {
-    return std::string(", got ") + j.type_name();
+[[noreturn]] void twice(const Place& place) {
+    fail(place, "given twice");
 }
 
-void expectObject(const json& j, const Place& place) {
-    if (!j.is_object()) fail(place, "expected an object" + got(j));
+std::string got(const Value& j) {
+    return std::string(", got ") + j.typeName();
 }
 
-void expectArray(const json& j, const Place& place) {
-    if (!j.is_array()) fail(place, "expected a list" + got(j));
+void fewest(const Value& j, const Place& place, size_t max) {
+    if (j.size() > max) {
+        fail(place,
+             std::to_string(j.size()) + " entries, beyond the limit of " + std::to_string(max));
+    }
+}
+
+void expectObject(const Value& j, const Place& place) {
+    if (!j.isObject()) fail(place, "expected an object" + got(j));
+    fewest(j, place, Limits::entries);
+}
+
+void expectArray(const Value& j, const Place& place) {
+    if (!j.isArray()) fail(place, "expected a list" + got(j));
+    fewest(j, place, Limits::entries);
 }
 
 // Misspelt keys would otherwise be dropped without a word.
-void onlyKeys(const json& obj, const Place& place, std::initializer_list<std::string_view> keys) {
-    for (const auto& [key, value] : obj.items()) {
+void onlyKeys(const Value& obj, const Place& place, std::initializer_list<std::string_view> keys) {
+    for (const auto& [key, value] : obj.object()) {
         if (std::find(keys.begin(), keys.end(), key) == keys.end())
             fail(at(place, key), "unknown key");
     }
 }
 
-const json* member(const json& obj, const char* key) {
-    const auto it = obj.find(key);
-    return it == obj.end() ? nullptr : &*it;
+Member member(const Value& obj, const char* key) {
+    return obj.find(key);
 }
 
-const json& required(const json& obj, const Place& place, const char* key) {
-    const json* j = member(obj, key);
+Value required(const Value& obj, const Place& place, const char* key) {
+    const Member j = member(obj, key);
     if (!j) fail(at(place, key), "missing required key");
     return *j;
 }
 
-double number(const json& j, const Place& place) {
-    if (!j.is_number()) fail(place, "expected a number" + got(j));
-    return j.get<double>();
+std::string shown(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
 }
 
-int integer(const json& j, const Place& place) {
-    if (!j.is_number_integer()) fail(place, "expected an integer" + got(j));
-    if (j.is_number_unsigned()) {
-        const auto u = j.get<std::uint64_t>();
+// Every number is bounded, so that no absurd value reaches the drawing or the arithmetic.
+double number(const Value& j, const Place& place, double limit = Limits::coordinate) {
+    if (!j.isNumber()) fail(place, "expected a number" + got(j));
+    const double v = j.asDouble();
+    if (!(std::abs(v) <= limit)) fail(place, shown(v) + " is beyond the limit of " + shown(limit));
+    return v;
+}
+
+int integer(const Value& j, const Place& place) {
+    if (!j.isInteger()) fail(place, "expected an integer" + got(j));
+    if (j.isUnsigned()) {
+        const auto u = j.asUint64();
         if (u > std::uint64_t(std::numeric_limits<int>::max())) fail(place, "integer out of range");
         return int(u);
     }
-    const auto v = j.get<std::int64_t>();
+    const auto v = j.asInt64();
     if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
         fail(place, "integer out of range");
     }
     return int(v);
 }
 
-bool boolean(const json& j, const Place& place) {
-    if (!j.is_boolean()) fail(place, "expected true or false" + got(j));
-    return j.get<bool>();
+bool boolean(const Value& j, const Place& place) {
+    if (!j.isBoolean()) fail(place, "expected true or false" + got(j));
+    return j.asBool();
 }
 
-std::string text(const json& j, const Place& place) {
-    if (!j.is_string()) fail(place, "expected a string" + got(j));
-    return j.get<std::string>();
+void longest(std::string_view s, const Place& place, size_t max) {
+    if (s.size() > max) {
+        fail(place,
+             "'" + clip(s) + "' is longer than the limit of " + std::to_string(max) + " bytes");
+    }
 }
 
-double numberOr(const json& obj, const Place& place, const char* key, double fallback) {
-    const json* j = member(obj, key);
-    return j ? number(*j, at(place, key)) : fallback;
+std::string_view text(const Value& j, const Place& place, size_t max = Limits::nameBytes) {
+    if (!j.isString()) fail(place, "expected a string" + got(j));
+    const std::string_view s = j.asString();
+    longest(s, place, max);
+    return s;
 }
 
-std::vector<double> numbers(const json& j, const Place& place, size_t count, const char* shape) {
-    if (!j.is_array() || j.size() != count) fail(place, std::string("expected ") + shape);
-    std::vector<double> out;
-    for (size_t i = 0; i < count; ++i) out.push_back(number(j[i], at(place, i)));
+double numberOr(const Value& obj, const Place& place, const char* key, double fallback,
+                double limit = Limits::coordinate) {
+    const Member j = member(obj, key);
+    return j ? number(*j, at(place, key), limit) : fallback;
+}
+
+std::array<double, 4> fourNumbers(const Value& j, const Place& place, const char* shape) {
+    if (!j.isArray() || j.size() != 4) fail(place, std::string("expected ") + shape);
+    std::array<double, 4> out;
+    for (size_t i = 0; i < 4; ++i) out[i] = number(j[i], at(place, i));
     return out;
 }
 
@@ -322,18 +422,18 @@ struct Holder {
     int frames;
 };
 
-int frameIn(const json& j, const Place& place, const Holder& h) {
+int frameIn(const Value& j, const Place& place, const Holder& h) {
     const int f = integer(j, place);
     if (f < 1 || f > h.frames) {
-        fail(place, "frame " + std::to_string(f) + " is outside '" + h.name + "' (1.." +
+        fail(place, "frame " + std::to_string(f) + " is outside '" + clip(h.name) + "' (1.." +
                         std::to_string(h.frames) + ")");
     }
     return f;
 }
 
-std::pair<int, int> rangeIn(const json* j, const Place& place, const Holder& h) {
+std::pair<int, int> rangeIn(const Member& j, const Place& place, const Holder& h) {
     if (!j) return {1, h.frames};
-    if (!j->is_array() || j->size() != 2) fail(place, "expected [from, to]");
+    if (!j->isArray() || j->size() != 2) fail(place, "expected [from, to]");
     const int from = frameIn((*j)[0], at(place, 0), h);
     const int to = frameIn((*j)[1], at(place, 1), h);
     if (from > to) fail(place, "range ends before it starts");
@@ -347,9 +447,9 @@ int hexDigit(char c) {
     return -1;
 }
 
-Color colour(const json& j, const Place& place) {
-    const std::string s = text(j, place);
-    auto bad = [&] { fail(place, "bad colour '" + s + "' (expected #rrggbb or #rrggbbaa)"); };
+Color colour(const Value& j, const Place& place) {
+    const std::string_view s = text(j, place);
+    auto bad = [&] { fail(place, "bad colour '" + clip(s) + "' (expected #rrggbb or #rrggbbaa)"); };
     if ((s.size() != 7 && s.size() != 9) || s[0] != '#') bad();
     double channel[4] = {0, 0, 0, 1};
     for (size_t i = 1, c = 0; i < s.size(); i += 2, ++c) {
@@ -364,7 +464,7 @@ bool isSeparator(char c) {
     return c == ' ' || c == ',' || c == '\t' || c == '\n' || c == '\r';
 }
 
-std::vector<PathCmd> pathOf(const std::string& s, const Place& place) {
+std::vector<PathCmd> pathOf(std::string_view s, const Place& place) {
     auto bad = [&](const std::string& why) { fail(place, "malformed path: " + why); };
     std::vector<PathCmd> cmds;
     size_t i = 0;
@@ -384,7 +484,8 @@ std::vector<PathCmd> pathOf(const std::string& s, const Place& place) {
         const char* first = s.data() + start + (s[start] == '+' ? 1 : 0);
         double v = 0;
         const auto [end, ec] = std::from_chars(first, s.data() + i, v);
-        if (start == i || ec != std::errc() || end != s.data() + i || !std::isfinite(v)) {
+        if (start == i || ec != std::errc() || end != s.data() + i ||
+            !(std::abs(v) <= Limits::coordinate)) {
             bad("expected a number for '" + std::string(1, op) + "' at " + std::to_string(start));
         }
         if (i < s.size() && !isSeparator(s[i]) && !std::isalpha(static_cast<unsigned char>(s[i]))) {
@@ -393,8 +494,11 @@ std::vector<PathCmd> pathOf(const std::string& s, const Place& place) {
         return v;
     };
     skip();
+    double curX = 0, curY = 0, startX = 0, startY = 0;
     while (i < s.size()) {
-        const char op = s[i];
+        // A lower-case command gives its points relative to the current point.
+        const bool relative = s[i] >= 'a' && s[i] <= 'z';
+        const char op = relative ? char(s[i] - 'a' + 'A') : s[i];
         int count = 0;
         switch (op) {
             case 'M':
@@ -410,13 +514,22 @@ std::vector<PathCmd> pathOf(const std::string& s, const Place& place) {
             case 'Z':
                 break;
             default:
-                bad("unknown command '" + std::string(1, op) + "' at " + std::to_string(i));
+                bad("unknown command '" + std::string(1, s[i]) + "' at " + std::to_string(i));
         }
         if (cmds.empty() && op != 'M') bad("it must start with M");
         ++i;
         PathCmd cmd;
         cmd.op = op;
-        for (int k = 0; k < count; ++k) cmd.v[k] = readNumber(op);
+        for (int k = 0; k < count; ++k) {
+            cmd.v[k] = readNumber(op);
+            if (relative) cmd.v[k] += k % 2 ? curY : curX;
+        }
+        if (op == 'Z') {
+            curX = startX, curY = startY;
+        } else {
+            curX = cmd.v[count - 2], curY = cmd.v[count - 1];
+            if (op == 'M') startX = curX, startY = curY;
+        }
         cmds.push_back(cmd);
         skip();
     }
@@ -424,175 +537,367 @@ std::vector<PathCmd> pathOf(const std::string& s, const Place& place) {
     return cmds;
 }
 
-void colours(Shape& shape, const json& j, const Place& place) {
-    if (const json* f = member(j, "fill")) shape.fill = colour(*f, at(place, "fill"));
-    if (const json* s = member(j, "stroke")) shape.stroke = colour(*s, at(place, "stroke"));
-    shape.strokeWidth = numberOr(j, place, "width", 1);
-    nonNegative(shape.strokeWidth, at(place, "width"));
-    if (!shape.fill && !shape.stroke) shape.fill = Color{};
-}
+// The keys a shape may have, each with the kinds that take it (bits of ShapeKind), looked up in one
+// pass over the shape.
+struct ShapeKey {
+    const char* name;
+    unsigned kinds;
+};
 
-Shape shapeOf(const json& j, const Place& place) {
-    expectObject(j, place);
-    const char* kinds[] = {"rect", "ellipse", "path", "text"};
-    int present = 0;
-    for (const char* k : kinds) present += j.contains(k) ? 1 : 0;
+constexpr unsigned kRectBit = 1, kEllipseBit = 2, kPathBit = 4, kTextBit = 8, kAnyBit = 15;
+constexpr ShapeKey kShapeKeys[] = {
+    {"rect", kRectBit}, {"ellipse", kEllipseBit}, {"path", kPathBit}, {"text", kTextBit},
+    {"fill", kAnyBit},  {"stroke", kAnyBit},      {"width", kAnyBit}, {"r", kRectBit},
+    {"box", kTextBit},  {"size", kTextBit},       {"bold", kTextBit}, {"align", kTextBit},
+};
+constexpr size_t kShapeKeyCount = std::size(kShapeKeys);
+
+Shape shapeOf(const Value& j, const Place& place) {
+    Member value[kShapeKeyCount];
+    std::optional<std::string_view> unknown;
+    for (const auto [key, v] : j.object()) {
+        size_t k = 0;
+        while (k < kShapeKeyCount && key != kShapeKeys[k].name) ++k;
+        if (k < kShapeKeyCount)
+            value[k] = Value(v);
+        else if (!unknown)
+            unknown = key;
+    }
+    const int present =
+        value[0].has_value() + value[1].has_value() + value[2].has_value() + value[3].has_value();
     if (present != 1) fail(place, "a shape needs exactly one of rect, ellipse, path, text");
+    const size_t kind = value[0] ? 0 : value[1] ? 1 : value[2] ? 2 : 3;
+    if (unknown) fail(at(place, *unknown), "unknown key");
+    for (size_t k = 4; k < kShapeKeyCount; ++k) {
+        if (value[k] && !(kShapeKeys[k].kinds & (1u << kind)))
+            fail(at(place, kShapeKeys[k].name), "unknown key");
+    }
+    auto numberAt = [&](size_t k, double fallback, double limit = Limits::coordinate) {
+        return value[k] ? number(*value[k], at(place, kShapeKeys[k].name), limit) : fallback;
+    };
     Shape shape;
-    if (const json* r = member(j, "rect")) {
-        onlyKeys(j, place, {"rect", "r", "fill", "stroke", "width"});
-        const auto v = numbers(*r, at(place, "rect"), 4, "[x, y, w, h]");
-        shape.kind = ShapeKind::Rect;
-        shape.x = v[0], shape.y = v[1], shape.w = v[2], shape.h = v[3];
-        nonNegative(std::min(shape.w, shape.h), at(place, "rect"));
-        shape.radius = numberOr(j, place, "r", 0);
-        nonNegative(shape.radius, at(place, "r"));
-    } else if (const json* e = member(j, "ellipse")) {
-        onlyKeys(j, place, {"ellipse", "fill", "stroke", "width"});
-        const auto v = numbers(*e, at(place, "ellipse"), 4, "[cx, cy, rx, ry]");
-        nonNegative(std::min(v[2], v[3]), at(place, "ellipse"));
-        shape.kind = ShapeKind::Ellipse;
-        shape.x = v[0] - v[2], shape.y = v[1] - v[3], shape.w = 2 * v[2], shape.h = 2 * v[3];
-    } else if (const json* p = member(j, "path")) {
-        onlyKeys(j, place, {"path", "fill", "stroke", "width"});
-        shape.kind = ShapeKind::Path;
-        shape.path = pathOf(text(*p, at(place, "path")), at(place, "path"));
-    } else {
-        onlyKeys(j, place, {"text", "box", "size", "bold", "align", "fill", "stroke", "width"});
-        shape.kind = ShapeKind::Text;
-        shape.text = text(*member(j, "text"), at(place, "text"));
-        const auto v = numbers(required(j, place, "box"), at(place, "box"), 4, "[x, y, w, h]");
-        shape.x = v[0], shape.y = v[1], shape.w = v[2], shape.h = v[3];
-        nonNegative(std::min(shape.w, shape.h), at(place, "box"));
-        shape.fontSize = numberOr(j, place, "size", 16);
-        if (shape.fontSize <= 0) fail(at(place, "size"), "must be positive");
-        if (const json* b = member(j, "bold")) shape.bold = boolean(*b, at(place, "bold"));
-        if (const json* a = member(j, "align")) {
-            shape.align = text(*a, at(place, "align"));
-            if (shape.align != "left" && shape.align != "center" && shape.align != "right") {
-                fail(at(place, "align"), "expected left, center or right");
+    switch (kind) {
+        case 0: {
+            const auto v = fourNumbers(*value[0], at(place, "rect"), "[x, y, w, h]");
+            shape.kind = ShapeKind::Rect;
+            shape.x = v[0], shape.y = v[1], shape.w = v[2], shape.h = v[3];
+            nonNegative(std::min(shape.w, shape.h), at(place, "rect"));
+            shape.radius = numberAt(7, 0);
+            nonNegative(shape.radius, at(place, "r"));
+            break;
+        }
+        case 1: {
+            const auto v = fourNumbers(*value[1], at(place, "ellipse"), "[cx, cy, rx, ry]");
+            nonNegative(std::min(v[2], v[3]), at(place, "ellipse"));
+            shape.kind = ShapeKind::Ellipse;
+            shape.x = v[0] - v[2], shape.y = v[1] - v[3], shape.w = 2 * v[2], shape.h = 2 * v[3];
+            break;
+        }
+        case 2:
+            shape.kind = ShapeKind::Path;
+            shape.path =
+                pathOf(text(*value[2], at(place, "path"), Limits::pathBytes), at(place, "path"));
+            break;
+        default: {
+            shape.kind = ShapeKind::Text;
+            shape.text = text(*value[3], at(place, "text"), Limits::textBytes);
+            if (!value[8]) fail(at(place, "box"), "missing required key");
+            const auto v = fourNumbers(*value[8], at(place, "box"), "[x, y, w, h]");
+            shape.x = v[0], shape.y = v[1], shape.w = v[2], shape.h = v[3];
+            nonNegative(std::min(shape.w, shape.h), at(place, "box"));
+            shape.fontSize = numberAt(9, 16, Limits::fontSize);
+            if (shape.fontSize <= 0) fail(at(place, "size"), "must be positive");
+            if (value[10]) shape.bold = boolean(*value[10], at(place, "bold"));
+            if (value[11]) {
+                shape.align = text(*value[11], at(place, "align"));
+                if (shape.align != "left" && shape.align != "center" && shape.align != "right") {
+                    fail(at(place, "align"), "expected left, center or right");
+                }
             }
         }
     }
-    colours(shape, j, place);
+    if (value[4]) shape.fill = colour(*value[4], at(place, "fill"));
+    if (value[5]) shape.stroke = colour(*value[5], at(place, "stroke"));
+    shape.strokeWidth = numberAt(6, 1, Limits::strokeWidth);
+    nonNegative(shape.strokeWidth, at(place, "width"));
+    if (!shape.fill && !shape.stroke) shape.fill = Color{};
     return shape;
 }
 
-// The pose keys shared by placements and art keys; what is not given stays at `pose`'s value.
-void poseOf(const json& j, const Place& place, Pose& pose) {
-    pose.x = numberOr(j, place, "x", pose.x);
-    pose.y = numberOr(j, place, "y", pose.y);
-    pose.sx = numberOr(j, place, "sx", pose.sx);
-    pose.sy = numberOr(j, place, "sy", pose.sy);
-    pose.rot = numberOr(j, place, "rot", pose.rot);
-    pose.alpha = numberOr(j, place, "alpha", pose.alpha);
+void moveShape(Shape& s, double dx, double dy) {
+    if (s.kind != ShapeKind::Path) {
+        s.x += dx, s.y += dy;
+        return;
+    }
+    for (PathCmd& c : s.path) {
+        const int points = c.op == 'C' ? 3 : c.op == 'Q' ? 2 : c.op == 'Z' ? 0 : 1;
+        for (int k = 0; k < points; ++k) c.v[2 * k] += dx, c.v[2 * k + 1] += dy;
+    }
 }
 
-ArtItem artOf(const json& j, const Place& place, const Holder& h) {
+// What reading one document needs beyond the value at hand: the symbols (to check that a placed
+// symbol exists), the pictures, and what the movie has drawn so far, kept within the limits.
+struct Reader {
+    std::unordered_set<std::string_view> symbols;          // the names of the movie's symbols
+    std::unordered_map<std::string_view, Value> pictures;  // by name
+    std::map<std::string, std::vector<Shape>, std::less<>> drawn;  // pictures read so far
+    std::set<std::string, std::less<>> reading;                    // pictures being read
+    size_t shapes = 0, pathCommands = 0;
+
+    void count(const Shape& s, const Place& place) {
+        if (++shapes > Limits::shapes) {
+            fail(place, "more than " + std::to_string(Limits::shapes) + " shapes in the movie");
+        }
+        pathCommands += s.path.size();
+        if (pathCommands > Limits::pathCommands) {
+            fail(place, "more than " + std::to_string(Limits::pathCommands) +
+                            " path commands in the movie");
+        }
+    }
+    void shapesInto(const Value& list, const Place& place, int depth, std::vector<Shape>& out);
+    const std::vector<Shape>& picture(std::string_view name, const Place& use, int depth);
+};
+
+// A list of shapes; an entry "NAME X Y" (or just "NAME") draws a picture's shapes there, moved by
+// X, Y.
+void Reader::shapesInto(const Value& list, const Place& place, int depth, std::vector<Shape>& out) {
+    expectArray(list, place);
+    out.reserve(out.size() + list.size());
+    size_t i = 0;
+    for (const Value j : list.list()) {
+        const Place entry = at(place, i++);
+        if (!j.isString()) {
+            expectObject(j, entry);
+            out.push_back(shapeOf(j, entry));
+            count(out.back(), entry);
+            continue;
+        }
+        const std::string_view use = text(j, entry);
+        const size_t space = use.find(' ');
+        double dx = 0, dy = 0;
+        if (space != std::string::npos) {
+            const char* end = use.data() + use.size();
+            const auto x = std::from_chars(use.data() + space + 1, end, dx);
+            const auto y = x.ec == std::errc() && x.ptr < end && *x.ptr == ' '
+                               ? std::from_chars(x.ptr + 1, end, dy)
+                               : std::from_chars_result{x.ptr, std::errc::invalid_argument};
+            if (y.ec != std::errc() || y.ptr != end || !(std::abs(dx) <= Limits::coordinate) ||
+                !(std::abs(dy) <= Limits::coordinate)) {
+                fail(entry, "expected a picture as \"NAME X Y\", got '" + clip(use) + "'");
+            }
+        }
+        for (const Shape& s : picture(use.substr(0, space), entry, depth + 1)) {
+            out.push_back(s);
+            moveShape(out.back(), dx, dy);
+            count(s, entry);
+        }
+    }
+}
+
+const std::vector<Shape>& Reader::picture(std::string_view name, const Place& use, int depth) {
+    if (const auto it = drawn.find(name); it != drawn.end()) return it->second;
+    const auto found = pictures.find(name);
+    if (found == pictures.end()) fail(use, "unknown picture '" + clip(name) + "'");
+    if (reading.find(name) != reading.end())
+        fail(use, "picture '" + clip(name) + "' is drawn inside itself");
+    if (depth > Limits::pictureDepth) {
+        fail(use, "pictures drawn inside pictures deeper than " +
+                      std::to_string(Limits::pictureDepth) + " levels");
+    }
+    const std::string key(name);
+    reading.insert(key);
+    std::vector<Shape> list;
+    shapesInto(found->second, at(Place("pictures"), name), depth, list);
+    reading.erase(key);
+    return drawn.emplace(key, std::move(list)).first->second;
+}
+
+struct PoseField {
+    const char* key;
+    double Pose::*value;
+    double limit;
+};
+
+constexpr PoseField kPoseFields[] = {
+    {"x", &Pose::x, Limits::coordinate},   {"y", &Pose::y, Limits::coordinate},
+    {"sx", &Pose::sx, Limits::scale},      {"sy", &Pose::sy, Limits::scale},
+    {"rot", &Pose::rot, Limits::rotation}, {"alpha", &Pose::alpha, Limits::coordinate},
+};
+
+// The pose keys shared by placements and art keys; what is not given stays at `pose`'s value.
+void poseOf(const Value& j, const Place& place, Pose& pose) {
+    for (const PoseField& f : kPoseFields)
+        pose.*f.value = numberOr(j, place, f.key, pose.*f.value, f.limit);
+}
+
+// A key track `{"from": F, "x": [...], ...}`: keys on the frames from F on, one a value.
+void trackInto(const Value& k, const Place& place, const Holder& h, std::vector<PoseKey>& keys) {
+    onlyKeys(k, place, {"from", "x", "y", "sx", "sy", "rot", "alpha"});
+    const int from = frameIn(*member(k, "from"), at(place, "from"), h);
+    size_t count = 0;
+    for (const PoseField& f : kPoseFields) {
+        const Member values = member(k, f.key);
+        if (!values) continue;
+        const Place valuesAt = at(place, f.key);
+        expectArray(*values, valuesAt);
+        if (values->size() == 0) fail(valuesAt, "a track needs at least one value");
+        if (count && values->size() != count) fail(valuesAt, "tracks of one key differ in length");
+        count = values->size();
+    }
+    if (!count) fail(place, "a track needs values");
+    if (count > size_t(h.frames - from + 1)) {
+        fail(place,
+             "track runs past frame " + std::to_string(h.frames) + " of '" + clip(h.name) + "'");
+    }
+    const size_t first = keys.size();
+    keys.resize(first + count);
+    for (size_t i = 0; i < count; ++i) keys[first + i].frame = from + int(i);
+    for (const PoseField& f : kPoseFields) {
+        const Member values = member(k, f.key);
+        if (!values) continue;
+        const Place valuesAt = at(place, f.key);
+        size_t i = 0;
+        for (const Value v : values->list()) {
+            keys[first + i].pose.*f.value = number(v, at(valuesAt, i), f.limit);
+            ++i;
+        }
+    }
+}
+
+ArtItem artOf(const Value& j, const Place& place, const Holder& h, Reader& r) {
     expectObject(j, place);
     onlyKeys(j, place, {"frames", "shapes", "keys"});
     ArtItem art;
     std::tie(art.from, art.to) = rangeIn(member(j, "frames"), at(place, "frames"), h);
-    const Place shapesAt = at(place, "shapes");
-    const json& shapes = required(j, place, "shapes");
-    expectArray(shapes, shapesAt);
-    for (size_t i = 0; i < shapes.size(); ++i)
-        art.shapes.push_back(shapeOf(shapes[i], at(shapesAt, i)));
-    if (const json* keys = member(j, "keys")) {
+    r.shapesInto(required(j, place, "shapes"), at(place, "shapes"), 0, art.shapes);
+    if (const Member keys = member(j, "keys")) {
         const Place keysAt = at(place, "keys");
         expectArray(*keys, keysAt);
-        for (size_t i = 0; i < keys->size(); ++i) {
-            const json& k = (*keys)[i];
+        std::vector<size_t> entryOf;  // the entry of keys that each key came from
+        std::vector<bool> isTrack;    // whether each entry is a track
+        size_t i = 0;
+        for (const Value k : keys->list()) {
             const Place keyAt = at(keysAt, i);
             expectObject(k, keyAt);
-            onlyKeys(k, keyAt, {"frame", "x", "y", "sx", "sy", "rot", "alpha"});
-            PoseKey key;
-            key.frame = frameIn(required(k, keyAt, "frame"), at(keyAt, "frame"), h);
-            for (const PoseKey& other : art.keys) {
-                if (other.frame == key.frame) {
-                    fail(at(keyAt, "frame"), "a second key on frame " + std::to_string(key.frame));
-                }
+            isTrack.push_back(member(k, "from").has_value());
+            if (isTrack.back()) {
+                trackInto(k, keyAt, h, art.keys);
+            } else {
+                onlyKeys(k, keyAt, {"frame", "x", "y", "sx", "sy", "rot", "alpha"});
+                PoseKey key;
+                key.frame = frameIn(required(k, keyAt, "frame"), at(keyAt, "frame"), h);
+                poseOf(k, keyAt, key.pose);
+                art.keys.push_back(key);
             }
-            poseOf(k, keyAt, key.pose);
-            art.keys.push_back(key);
+            entryOf.resize(art.keys.size(), i);
+            ++i;
         }
-        std::sort(art.keys.begin(), art.keys.end(),
-                  [](const PoseKey& a, const PoseKey& b) { return a.frame < b.frame; });
+        std::vector<size_t> order(art.keys.size());
+        for (size_t n = 0; n < order.size(); ++n) order[n] = n;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return art.keys[a].frame < art.keys[b].frame; });
+        for (size_t n = 1; n < order.size(); ++n) {
+            const PoseKey& k = art.keys[order[n]];
+            if (k.frame != art.keys[order[n - 1]].frame) continue;
+            const size_t entry = std::max(entryOf[order[n]], entryOf[order[n - 1]]);
+            const Place entryAt = at(keysAt, entry);
+            fail(at(entryAt, isTrack[entry] ? "from" : "frame"),
+                 "a second key on frame " + std::to_string(k.frame));
+        }
+        std::vector<PoseKey> sorted;
+        sorted.reserve(order.size());
+        for (size_t n : order) sorted.push_back(art.keys[n]);
+        art.keys = std::move(sorted);
     }
     return art;
 }
 
-Placement placementOf(const json& j, const Place& place, const Holder& h, const json& symbols) {
+Placement placementOf(const Value& j, const Place& place, const Holder& h, const Reader& r) {
     expectObject(j, place);
     onlyKeys(j, place,
              {"name", "symbol", "frames", "x", "y", "sx", "sy", "rot", "alpha", "visible"});
     Placement p;
-    if (const json* n = member(j, "name")) {
+    if (const Member n = member(j, "name")) {
         p.name = text(*n, at(place, "name"));
         // The logic reaches nested elements by '/'-separated name paths.
         if (p.name.find('/') != std::string::npos)
             fail(at(place, "name"), "a name may not contain '/'");
     }
     p.symbol = text(required(j, place, "symbol"), at(place, "symbol"));
-    if (!symbols.contains(p.symbol)) fail(at(place, "symbol"), "unknown symbol '" + p.symbol + "'");
+    if (!r.symbols.count(p.symbol))
+        fail(at(place, "symbol"), "unknown symbol '" + clip(p.symbol) + "'");
     std::tie(p.from, p.to) = rangeIn(member(j, "frames"), at(place, "frames"), h);
     poseOf(j, place, p.pose);
-    if (const json* v = member(j, "visible")) p.visible = boolean(*v, at(place, "visible"));
+    if (const Member v = member(j, "visible")) p.visible = boolean(*v, at(place, "visible"));
     return p;
 }
 
-Symbol symbolOf(const std::string& name, const json& j, const Place& place, const json& symbols) {
+Symbol symbolOf(std::string_view name, const Value& j, const Place& place, Reader& r) {
     expectObject(j, place);
     onlyKeys(j, place, {"frames", "labels", "stops", "plays", "art", "children"});
     Symbol s;
     s.name = name;
-    if (const json* f = member(j, "frames")) {
+    if (const Member f = member(j, "frames")) {
         s.frames = integer(*f, at(place, "frames"));
         if (s.frames < 1) fail(at(place, "frames"), "a symbol needs at least 1 frame");
+        if (s.frames > Limits::frames) {
+            fail(at(place, "frames"), std::to_string(s.frames) + " frames, beyond the limit of " +
+                                          std::to_string(Limits::frames));
+        }
     }
     const Holder h{s.name, s.frames};
-    if (const json* labels = member(j, "labels")) {
+    if (const Member labels = member(j, "labels")) {
         const Place labelsAt = at(place, "labels");
         expectObject(*labels, labelsAt);
         std::map<int, std::string> byFrame;
-        for (const auto& [label, frame] : labels->items()) {
+        std::set<std::string_view> names;
+        for (const auto [label, frame] : labels->object()) {
+            longest(label, at(labelsAt, label), Limits::nameBytes);
+            if (!names.insert(label).second) twice(at(labelsAt, label));
             const int f = frameIn(frame, at(labelsAt, label), h);
             if (byFrame.count(f)) {
-                fail(at(labelsAt, label),
-                     "frame " + std::to_string(f) + " already has label '" + byFrame[f] + "'");
+                fail(at(labelsAt, label), "frame " + std::to_string(f) + " already has label '" +
+                                              clip(byFrame[f]) + "'");
             }
-            byFrame[f] = label;
+            byFrame[f] = std::string(label);
         }
         s.labels.assign(byFrame.begin(), byFrame.end());
     }
-    if (const json* stops = member(j, "stops")) {
+    if (const Member stops = member(j, "stops")) {
         const Place stopsAt = at(place, "stops");
         expectArray(*stops, stopsAt);
-        for (size_t i = 0; i < stops->size(); ++i)
-            s.stops.push_back(frameIn((*stops)[i], at(stopsAt, i), h));
+        size_t i = 0;
+        for (const Value stop : stops->list())
+            s.stops.push_back(frameIn(stop, at(stopsAt, i++), h));
         std::sort(s.stops.begin(), s.stops.end());
         s.stops.erase(std::unique(s.stops.begin(), s.stops.end()), s.stops.end());
     }
-    if (const json* plays = member(j, "plays")) s.plays = boolean(*plays, at(place, "plays"));
-    if (const json* art = member(j, "art")) {
+    if (const Member plays = member(j, "plays")) s.plays = boolean(*plays, at(place, "plays"));
+    if (const Member art = member(j, "art")) {
         const Place artAt = at(place, "art");
         expectArray(*art, artAt);
-        for (size_t i = 0; i < art->size(); ++i) s.art.push_back(artOf((*art)[i], at(artAt, i), h));
+        s.art.reserve(art->size());
+        size_t i = 0;
+        for (const Value item : art->list()) s.art.push_back(artOf(item, at(artAt, i++), h, r));
     }
-    if (const json* children = member(j, "children")) {
+    if (const Member children = member(j, "children")) {
         const Place childrenAt = at(place, "children");
         expectArray(*children, childrenAt);
-        for (size_t i = 0; i < children->size(); ++i) {
-            s.children.push_back(placementOf((*children)[i], at(childrenAt, i), h, symbols));
+        s.children.reserve(children->size());
+        size_t i = 0;
+        for (const Value child : children->list()) {
+            s.children.push_back(placementOf(child, at(childrenAt, i++), h, r));
         }
     }
     return s;
 }
 
-// A symbol placed inside itself would grow the display tree without end.
-void rejectSelfPlacement(const Movie& movie) {
+// A symbol placed inside itself would grow the display tree without end, and one nested too deep
+// would take the stack of the runtime, which walks the nesting recursively.
+void checkNesting(const Movie& movie) {
     enum Mark { Unseen, Open, Done };
-    std::map<std::string, Mark> mark;
+    std::map<std::string, Mark, std::less<>> mark;
+    std::map<std::string, int, std::less<>> depth;  // levels from a symbol down, itself counted
     struct Visit {
         const Symbol* symbol;
         size_t next;
@@ -604,6 +909,19 @@ void rejectSelfPlacement(const Movie& movie) {
         while (!stack.empty()) {
             Visit& top = stack.back();
             if (top.next == top.symbol->children.size()) {
+                int levels = 1;
+                const auto& children = top.symbol->children;
+                for (size_t i = 0; i < children.size(); ++i) {
+                    const int below = depth[children[i].symbol];
+                    levels = std::max(levels, below + 1);
+                    if (levels > Limits::nesting) {
+                        fail(at(at(at(at(Place("symbols"), top.symbol->name), "children"), i),
+                                "symbol"),
+                             "symbols nest deeper than " + std::to_string(Limits::nesting) +
+                                 " levels from here");
+                    }
+                }
+                depth[top.symbol->name] = levels;
                 mark[top.symbol->name] = Done;
                 stack.pop_back();
                 continue;
@@ -619,9 +937,9 @@ void rejectSelfPlacement(const Movie& movie) {
                     inLoop = inLoop || v.symbol == child;
                     if (inLoop) chain += v.symbol->name + " > ";
                 }
-                fail(at(at(at("symbols." + holder->name, "children"), index), "symbol"),
-                     "symbol '" + child->name + "' is placed inside itself (" + chain +
-                         child->name + ")");
+                fail(at(at(at(at(Place("symbols"), holder->name), "children"), index), "symbol"),
+                     "symbol '" + clip(child->name) + "' is placed inside itself (" +
+                         clip(chain + child->name, 200) + ")");
             }
             if (m == Unseen) {
                 m = Open;
@@ -631,45 +949,69 @@ void rejectSelfPlacement(const Movie& movie) {
     }
 }
 
-std::shared_ptr<Movie> movieOf(const json& doc) {
+std::shared_ptr<Movie> movieOf(const Value& doc) {
     expectObject(doc, "document");
-    onlyKeys(doc, "", {"format", "stage", "fps", "root", "sounds", "symbols"});
+    onlyKeys(doc, "", {"format", "stage", "fps", "root", "sounds", "pictures", "symbols"});
     auto movie = std::make_shared<Movie>();
-    if (const json* f = member(doc, "format")) {
-        const std::string format = text(*f, "format");
-        if (format != "cookgame-movie/1") fail("format", "unknown format '" + format + "'");
+    if (const Member f = member(doc, "format")) {
+        const std::string_view format = text(*f, "format");
+        if (format != "cookgame-movie/1") fail("format", "unknown format '" + clip(format) + "'");
     }
-    if (const json* stage = member(doc, "stage")) {
+    if (const Member stage = member(doc, "stage")) {
         expectObject(*stage, "stage");
         onlyKeys(*stage, "stage", {"width", "height"});
         movie->width = integer(required(*stage, "stage", "width"), "stage.width");
         movie->height = integer(required(*stage, "stage", "height"), "stage.height");
-        if (movie->width < 1) fail("stage.width", "must be positive");
-        if (movie->height < 1) fail("stage.height", "must be positive");
+        for (auto [side, place] :
+             {std::pair{movie->width, "stage.width"}, std::pair{movie->height, "stage.height"}}) {
+            if (side < 1) fail(place, "must be positive");
+            if (side > Limits::stageSide) {
+                fail(place, std::to_string(side) + " is beyond the limit of " +
+                                std::to_string(Limits::stageSide));
+            }
+        }
     }
-    movie->fps = numberOr(doc, "", "fps", 30);
+    movie->fps = numberOr(doc, "", "fps", 30, Limits::fps);
     if (movie->fps <= 0) fail("fps", "must be positive");
-    if (const json* sounds = member(doc, "sounds")) {
+    if (const Member sounds = member(doc, "sounds")) {
         expectObject(*sounds, "sounds");
-        for (const auto& [name, file] : sounds->items())
-            movie->sounds[name] = text(file, at("sounds", name));
+        for (const auto [name, file] : sounds->object()) {
+            longest(name, at("sounds", name), Limits::nameBytes);
+            const std::string_view path = text(file, at("sounds", name), Limits::textBytes);
+            if (!movie->sounds.emplace(name, path).second) twice(at("sounds", name));
+        }
     }
-    const json& symbols = required(doc, "", "symbols");
+    const Value symbols = required(doc, "", "symbols");
     expectObject(symbols, "symbols");
-    for (const auto& [name, sym] : symbols.items()) {
-        movie->symbols[name] = symbolOf(name, sym, at("symbols", name), symbols);
+    fewest(symbols, "symbols", Limits::symbols);
+    Reader reader;
+    for (const auto [name, sym] : symbols.object()) {
+        longest(name, at("symbols", name), Limits::nameBytes);
+        if (!reader.symbols.insert(name).second) twice(at("symbols", name));
+    }
+    if (const Member pictures = member(doc, "pictures")) {
+        expectObject(*pictures, "pictures");
+        for (const auto [name, list] : pictures->object()) {
+            longest(name, at("pictures", name), Limits::nameBytes);
+            if (!reader.pictures.emplace(name, list).second) twice(at("pictures", name));
+        }
+        // Every picture is checked, drawn or not.
+        for (const auto [name, list] : pictures->object())
+            reader.picture(name, at("pictures", name), 1);
+    }
+    for (const auto [name, sym] : symbols.object()) {
+        movie->symbols.emplace(name, symbolOf(name, sym, at("symbols", name), reader));
     }
     movie->root = text(required(doc, "", "root"), "root");
-    if (!movie->symbol(movie->root)) fail("root", "unknown symbol '" + movie->root + "'");
-    rejectSelfPlacement(*movie);
+    if (!movie->symbol(movie->root)) fail("root", "unknown symbol '" + clip(movie->root) + "'");
+    checkNesting(*movie);
     return movie;
 }
 
-// nlohmann's message carries an "[json.exception...] parse error at line L, column C: " prefix; the
-// position goes into PLACE, the rest is the fault.
-std::string parseFault(const json::parse_error& e, const std::string& text, std::string& place) {
+// The position of a byte of the text, for PLACE.
+std::string position(const std::string& text, size_t byte) {
     size_t line = 1, column = 1;
-    for (size_t i = 0; i + 1 < e.byte && i < text.size(); ++i) {
+    for (size_t i = 0; i < byte && i < text.size(); ++i) {
         if (text[i] == '\n') {
             ++line;
             column = 1;
@@ -677,10 +1019,18 @@ std::string parseFault(const json::parse_error& e, const std::string& text, std:
             ++column;
         }
     }
-    place = "line " + std::to_string(line) + ", column " + std::to_string(column);
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// nlohmann's message (asked only when simdjson has refused the text, to learn where) carries an
+// "[json.exception...] parse error at line L, column C: " prefix; the position goes into PLACE, the
+// rest is the fault (whose quote of the text is clipped).
+std::string parseFault(const nlohmann::json::parse_error& e, const std::string& text,
+                       std::string& place) {
+    place = position(text, e.byte ? e.byte - 1 : 0);
     const std::string what = e.what();
     const size_t cut = what.find(": ", what.find("column"));
-    return "not JSON: " + (cut == std::string::npos ? what : what.substr(cut + 2));
+    return "not JSON: " + clip(cut == std::string::npos ? what : what.substr(cut + 2), 160);
 }
 
 }  // namespace
@@ -688,21 +1038,34 @@ std::string parseFault(const json::parse_error& e, const std::string& text, std:
 std::shared_ptr<const Movie> parseMovie(const std::string& text, const std::string& file,
                                         std::string& error) {
     try {
-        json doc;
-        try {
-            doc = json::parse(text);
-        } catch (const json::parse_error& e) {
-            std::string place;
-            const std::string what = parseFault(e, text, place);
-            fail(place, what);
+        if (text.size() > MovieLimits::fileBytes) {
+            fail("document", std::to_string(text.size()) + " bytes, beyond the limit of " +
+                                 std::to_string(MovieLimits::fileBytes));
         }
-        auto movie = movieOf(doc);
+        const size_t deep = jsonDepthBeyond(text, MovieLimits::jsonDepth);
+        if (deep != std::string::npos) {
+            fail(position(text, deep),
+                 "nested deeper than " + std::to_string(MovieLimits::jsonDepth) + " levels");
+        }
+        simdjson::dom::parser parser;
+        simdjson::dom::element doc;
+        if (const auto code = parser.parse(text).get(doc)) {
+            try {
+                const auto where = nlohmann::json::parse(text);
+            } catch (const nlohmann::json::parse_error& e) {
+                std::string place;
+                const std::string what = parseFault(e, text, place);
+                fail(place, what);
+            }
+            fail("document", std::string("not JSON: ") + simdjson::error_message(code));
+        }
+        auto movie = movieOf(Value(doc));
         movie->file = file;
         return movie;
     } catch (const Fault& f) {
         error = file + ": " + f.place + ": " + f.what;
     } catch (const std::exception& e) {
-        error = file + ": document: cannot be read (" + e.what() + ")";
+        error = file + ": document: cannot be read (" + clip(e.what(), 160) + ")";
     }
     return nullptr;
 }
@@ -713,8 +1076,21 @@ std::shared_ptr<const Movie> loadMovieFile(const std::string& path, std::string&
         error = path + ": no such movie file";
         return nullptr;
     }
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        error = path + ": cannot read the movie file";
+        return nullptr;
+    }
+    if (size > MovieLimits::fileBytes) {
+        error = path + ": " + std::to_string(size) + " bytes, beyond the limit of " +
+                std::to_string(MovieLimits::fileBytes) + " for a movie file";
+        return nullptr;
+    }
     std::ifstream in(path, std::ios::binary);
-    std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // Read in one go: the size is known, and the stream stops early if the file shrank meanwhile.
+    std::string content(size, '\0');
+    in.read(content.data(), std::streamsize(content.size()));
+    content.resize(size_t(in.gcount()));
     if (in.bad() || !in.is_open()) {
         error = path + ": cannot read the movie file";
         return nullptr;

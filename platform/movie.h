@@ -106,6 +106,32 @@ struct Movie {
     const Symbol& rootSymbol() const { return *symbol(root); }
 };
 
+// The most that a movie file may hold, far beyond any real movie (docs/movie-format.md lists the
+// shipped movies' largest values beside them), so that a broken or hostile file is refused before
+// it can cost much time, memory or stack. Nesting is bounded here because running a movie walks
+// its symbols' nesting recursively.
+struct MovieLimits {
+    static constexpr size_t fileBytes = 16 << 20;
+    static constexpr int jsonDepth = 32;     // brackets inside brackets
+    static constexpr int nesting = 32;       // symbols placed inside symbols, the outermost counted
+    static constexpr int pictureDepth = 16;  // pictures drawn inside pictures
+    static constexpr size_t symbols = 10000;
+    static constexpr size_t entries = 100000;        // in any one list or object
+    static constexpr size_t shapes = 500000;         // in the movie, a picture's counted per use
+    static constexpr size_t pathCommands = 2000000;  // likewise
+    static constexpr int frames = 100000;            // of one symbol
+    static constexpr size_t nameBytes = 256;         // names of symbols, pictures, labels, sounds
+    static constexpr size_t textBytes = 4096;        // a text shape's text, a sound's file
+    static constexpr size_t pathBytes = 65536;       // a path's text
+    static constexpr double fps = 1000;
+    static constexpr int stageSide = 16384;
+    static constexpr double coordinate = 1e6;  // any number the document holds, unless below
+    static constexpr double scale = 1000;
+    static constexpr double rotation = 1e5;  // degrees
+    static constexpr double strokeWidth = 1000;
+    static constexpr double fontSize = 1000;
+};
+
 // Parses and validates a movie document. On failure returns null and sets `error` to a message
 // naming the file, the place in the document and the fault.
 std::shared_ptr<const Movie> parseMovie(const std::string& text, const std::string& file,

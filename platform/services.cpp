@@ -5,9 +5,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/json_depth.h"
+#include "platform/quote.h"
+
 namespace cg {
 
 Settings loadSettings(const std::string& path, std::string& error) {
+    // A few short strings: anything much larger or deeper is not a settings file.
+    constexpr size_t kMaxBytes = 65536;
+    constexpr int kMaxDepth = 8;
     Settings s;
     std::ifstream in(path);
     if (!in) {
@@ -16,7 +22,16 @@ Settings loadSettings(const std::string& path, std::string& error) {
     }
     std::stringstream text;
     text << in.rdbuf();
-    const auto doc = nlohmann::json::parse(text.str(), nullptr, false);
+    const std::string content = text.str();
+    if (content.size() > kMaxBytes) {
+        error = path + ": larger than " + std::to_string(kMaxBytes) + " bytes";
+        return s;
+    }
+    if (jsonDepthBeyond(content, kMaxDepth) != std::string::npos) {
+        error = path + ": nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        return s;
+    }
+    const auto doc = nlohmann::json::parse(content, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         error = path + ": not a JSON object";
         return s;
@@ -32,6 +47,13 @@ Settings loadSettings(const std::string& path, std::string& error) {
     field("storeLink", s.storeLink);
     field("portal", s.portal);
     field("adUnit", s.adUnit);
+    // A link that cannot be opened is kept (opening it is refused then) but reported now.
+    for (auto [key, link] :
+         {std::pair{"storeLink", &s.storeLink}, std::pair{"portal", &s.portal}}) {
+        if (error.empty() && !link->empty() && !isWebUrl(*link)) {
+            error = path + ": " + key + ": not an http or https address: '" + clip(*link) + "'";
+        }
+    }
     return s;
 }
 

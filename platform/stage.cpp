@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cmath>
 
+#include "platform/quote.h"
+
 namespace cg {
 
 namespace {
@@ -399,7 +401,7 @@ void Stage::setVolume(double volume, double pan) {
 
 void Stage::openLink(const std::string& url) {
     if (!isWebUrl(url)) {
-        diag("link not opened, not an http or https address: '" + url + "'");
+        diag("link not opened, not an http or https address: '" + clip(url) + "'");
         return;
     }
     if (services_.links) services_.links->open(url);

@@ -207,8 +207,8 @@ TEST(MovieLoad, MalformedDocumentsNameThePlaceAndTheFault) {
         {"colour not hex",
          [](json& d) { sym(d, "pan")["art"][0]["shapes"][0]["fill"] = "#33g699"; },
          "symbols.pan.art[0].shapes[0].fill", "bad colour"},
-        {"relative path command",
-         [](json& d) { sym(d, "pan")["art"][1]["shapes"][0]["path"] = "M 0 0 l 10 0"; },
+        {"unknown path command",
+         [](json& d) { sym(d, "pan")["art"][1]["shapes"][0]["path"] = "M 0 0 H 10"; },
          "symbols.pan.art[1].shapes[0].path", "malformed path"},
         {"path missing a number",
          [](json& d) { sym(d, "pan")["art"][1]["shapes"][0]["path"] = "M 0 0 L 10 Z"; },
@@ -289,6 +289,173 @@ TEST(MovieLoad, TextThatIsNotJsonIsRejectedWithItsPosition) {
         std::string error;
         EXPECT_FALSE(parseMovie(text, "small.movie", error)) << text;
         EXPECT_EQ(error.rfind(start, 0), 0u) << error;
+    }
+}
+
+// A chain of `depth` symbols, each placing the next; the last draws a square.
+std::string nestedSymbols(int depth) {
+    std::string symbols;
+    for (int i = 0; i < depth; ++i) {
+        symbols += "\"s" + std::to_string(i) + "\":{";
+        symbols += i + 1 < depth ? "\"children\":[{\"symbol\":\"s" + std::to_string(i + 1) + "\"}]"
+                                 : std::string(R"("art":[{"shapes":[{"rect":[0,0,1,1]}]}])");
+        symbols += i + 1 < depth ? "}," : "}";
+    }
+    return R"({"root":"s0","symbols":{)" + symbols + "}}";
+}
+
+// A picture table where each picture draws the one before it twice.
+std::string doublingPictures(int levels) {
+    std::string pictures = R"("p0":[{"rect":[0,0,1,1]}])";
+    for (int i = 1; i <= levels; ++i) {
+        const std::string below = "\"p" + std::to_string(i - 1) + "\"";
+        pictures += ",\"p" + std::to_string(i) + "\":[" + below + "," + below + "]";
+    }
+    return R"({"root":"m","pictures":{)" + pictures + R"(},"symbols":{"m":{"art":[{"shapes":["p)" +
+           std::to_string(levels) + R"("]}]}}})";
+}
+
+TEST(MovieLoad, HostileDocumentsAreRefusedWithShortMessages) {
+    const std::string huge(10 << 20, 'x'), long_(100000, 'x');
+    const json base = json::parse(readFixture("small.movie"));
+    auto changed = [&](const std::function<void(json&)>& change) {
+        json doc = base;
+        change(doc);
+        return doc.dump();
+    };
+    const std::vector<std::tuple<const char*, std::string, const char*, const char*>> cases = {
+        {"symbols nested 50,000 deep", nestedSymbols(50000), "symbols",
+         "beyond the limit of 10000"},
+        {"symbols nested 5,000 deep", nestedSymbols(5000), "symbols.", "nest deeper than 32"},
+        {"symbols nested 33 deep", nestedSymbols(33), "symbols.s0.children[0].symbol",
+         "nest deeper than 32"},
+        {"brackets nested 50,000 deep",
+         R"({"root":"m","symbols":{"m":{}},"x":)" + std::string(50000, '[') +
+             std::string(50000, ']') + "}",
+         "line 1, column ", "nested deeper than 32 levels"},
+        {"a 10 MB label", changed([&](json& d) { sym(d, "main")["labels"][huge] = 3; }),
+         "symbols.main.labels.xxxx", "longer than the limit of 256 bytes"},
+        {"a 10 MB symbol name",
+         changed([&](json& d) { sym(d, "main")["children"][0]["symbol"] = long_; }),
+         "symbols.main.children[0].symbol", "longer than the limit"},
+        {"a 10 MB colour",
+         changed([&](json& d) { sym(d, "pan")["art"][0]["shapes"][0]["fill"] = "#" + long_; }),
+         "symbols.pan.art[0].shapes[0].fill", "longer than the limit"},
+        {"a 10 MB misspelt key", changed([&](json& d) { sym(d, "pan")[long_] = 1; }),
+         "symbols.pan.xxx", "unknown key"},
+        {"a 10 MB string that never ends", R"({"root": ")" + long_, "line 1, column ", "not JSON"},
+        {"fps 1e300", changed([](json& d) { d["fps"] = 1e300; }), "fps",
+         "beyond the limit of 1000"},
+        {"2^31 - 1 frames", changed([](json& d) { sym(d, "main")["frames"] = 2147483647; }),
+         "symbols.main.frames", "beyond the limit of 100000"},
+        {"2^31 frames", changed([](json& d) { sym(d, "main")["frames"] = 2147483648u; }),
+         "symbols.main.frames", "out of range"},
+        {"a 10^9 x 10^9 stage", changed([](json& d) {
+             d["stage"] = {{"width", 1000000000}, {"height", 1000000000}};
+         }),
+         "stage.width", "beyond the limit of 16384"},
+        {"scale 1e308", changed([](json& d) { sym(d, "main")["children"][0]["sx"] = 1e308; }),
+         "symbols.main.children[0].sx", "beyond the limit of 1000"},
+        {"a key turning 1e300 degrees",
+         changed([](json& d) { sym(d, "pan")["art"][0]["keys"][0]["rot"] = 1e300; }),
+         "symbols.pan.art[0].keys[0].rot", "beyond the limit"},
+        {"a rectangle of 1e300", changed([](json& d) {
+             sym(d, "hotspot")["art"][0]["shapes"][0]["rect"] = {0, 0, 1e300, 1e300};
+         }),
+         "symbols.hotspot.art[0].shapes[0].rect[2]", "beyond the limit of 1e+06"},
+        {"a path point at 1e300",
+         changed([](json& d) { sym(d, "pan")["art"][1]["shapes"][0]["path"] = "M 0 1e300"; }),
+         "symbols.pan.art[1].shapes[0].path", "malformed path"},
+        {"a stroke 1e300 wide",
+         changed([](json& d) { sym(d, "pan")["art"][0]["shapes"][0]["width"] = 1e300; }),
+         "symbols.pan.art[0].shapes[0].width", "beyond the limit"},
+        {"a symbol given twice", R"({"root":"m","symbols":{"m":{},"m":{"frames":2}}})", "symbols.m",
+         "given twice"},
+        {"a label given twice",
+         R"({"root":"m","symbols":{"m":{"frames":3,"labels":{"a":1,"a":2}}}})",
+         "symbols.m.labels.a", "given twice"},
+        {"pictures doubling 30 times", doublingPictures(30), "pictures.p", "shapes in the movie"},
+        {"a picture drawn inside itself",
+         R"({"root":"m","pictures":{"a":["b"],"b":["a 1 2"]},"symbols":{"m":{}}})", "pictures.",
+         "is drawn inside itself"},
+        {"an unknown picture", R"({"root":"m","symbols":{"m":{"art":[{"shapes":["nope 3 0"]}]}}})",
+         "symbols.m.art[0].shapes[0]", "unknown picture 'nope'"},
+        {"a picture moved by a word",
+         R"({"root":"m","pictures":{"a":[{"rect":[0,0,1,1]}]},"symbols":{"m":{"art":[{"shapes":["a 3 y"]}]}}})",
+         "symbols.m.art[0].shapes[0]", "expected a picture as"},
+        {"a picture moved by 1e300",
+         R"({"root":"m","pictures":{"a":[{"rect":[0,0,1,1]}]},"symbols":{"m":{"art":[{"shapes":["a 1e300 0"]}]}}})",
+         "symbols.m.art[0].shapes[0]", "expected a picture as"},
+    };
+    for (const auto& [what, text, place, fault] : cases) {
+        std::string error;
+        EXPECT_FALSE(parseMovie(text, "bad.movie", error)) << what;
+        EXPECT_EQ(error.rfind(std::string("bad.movie: ") + place, 0), 0u)
+            << what << ": " << error.substr(0, 300);
+        EXPECT_NE(error.find(fault), std::string::npos) << what << ": " << error.substr(0, 300);
+        EXPECT_LT(error.size(), 300u) << what;
+    }
+    std::string error;
+    EXPECT_TRUE(parseMovie(nestedSymbols(32), "deep.movie", error)) << error;
+    EXPECT_TRUE(parseMovie(doublingPictures(16), "wide.movie", error)) << error;
+}
+
+// Shared pictures, relative path commands and key tracks are shorthands: they load as the shapes
+// and keys they stand for.
+TEST(MovieLoad, PicturesAndTracksLoadAsWrittenOut) {
+    const std::string shorthand = R"({"root":"m","pictures":{
+        "dot":[{"rect":[1,2,3,4],"fill":"#ff0000"},{"path":"M0 0l10 -5Q1 2 3 4c-2 -2 0 0 2 2zl1 1"}],
+        "two":["dot","dot 100 0"]},
+      "symbols":{"m":{"frames":6,"art":[{"shapes":[{"text":"hi","box":[0,0,9,9]},
+        "two 0.5 -20"],
+        "keys":[{"frame":6,"rot":90},{"from":2,"x":[1,2,3],"alpha":[0,0.5,1]}]}]}}})";
+    const std::string longhand = R"({"root":"m","symbols":{"m":{"frames":6,"art":[{"shapes":[
+        {"text":"hi","box":[0,0,9,9]},
+        {"rect":[1.5,-18,3,4],"fill":"#ff0000"},{"path":"M0.5 -20L10.5 -25Q1.5 -18 3.5 -16C1.5 -18 3.5 -16 5.5 -14Z L1.5 -19"},
+        {"rect":[101.5,-18,3,4],"fill":"#ff0000"},{"path":"M100.5 -20L110.5 -25Q101.5 -18 103.5 -16C101.5 -18 103.5 -16 105.5 -14Z L101.5 -19"}],
+        "keys":[{"frame":2,"x":1,"alpha":0},{"frame":3,"x":2,"alpha":0.5},{"frame":4,"x":3},
+        {"frame":6,"rot":90}]}]}}})";
+    std::string error;
+    auto a = parseMovie(shorthand, "a.movie", error);
+    ASSERT_TRUE(a) << error;
+    auto b = parseMovie(longhand, "b.movie", error);
+    ASSERT_TRUE(b) << error;
+    const ArtItem& x = a->rootSymbol().art[0];
+    const ArtItem& y = b->rootSymbol().art[0];
+    ASSERT_EQ(x.shapes.size(), y.shapes.size());
+    for (size_t i = 0; i < x.shapes.size(); ++i) {
+        const Shape &p = x.shapes[i], &q = y.shapes[i];
+        EXPECT_EQ(p.kind, q.kind) << i;
+        EXPECT_DOUBLE_EQ(p.x, q.x) << i;
+        EXPECT_DOUBLE_EQ(p.y, q.y) << i;
+        EXPECT_EQ(p.w, q.w) << i;
+        EXPECT_EQ(p.fill.has_value(), q.fill.has_value()) << i;
+        ASSERT_EQ(p.path.size(), q.path.size()) << i;
+        for (size_t c = 0; c < p.path.size(); ++c) {
+            EXPECT_EQ(p.path[c].op, q.path[c].op);
+            for (int k = 0; k < 6; ++k) EXPECT_DOUBLE_EQ(p.path[c].v[k], q.path[c].v[k]) << i;
+        }
+    }
+    ASSERT_EQ(x.keys.size(), 4u);
+    for (int f = 1; f <= 6; ++f) {
+        const Pose p = x.poseAt(f), q = y.poseAt(f);
+        EXPECT_DOUBLE_EQ(p.x, q.x) << f;
+        EXPECT_DOUBLE_EQ(p.alpha, q.alpha) << f;
+        EXPECT_DOUBLE_EQ(p.rot, q.rot) << f;
+    }
+
+    const std::vector<std::pair<std::string, const char*>> broken = {
+        {R"([{"from":5,"x":[1,2,3]}])", "runs past frame 6"},
+        {R"([{"from":2,"x":[1,2],"y":[1]}])", "differ in length"},
+        {R"([{"from":2}])", "needs values"},
+        {R"([{"frame":3},{"from":2,"x":[1,2]}])", "second key on frame 3"},
+    };
+    for (const auto& [keys, fault] : broken) {
+        const std::string doc =
+            R"({"root":"m","symbols":{"m":{"frames":6,"art":[{"shapes":[{"rect":[0,0,1,1]}],"keys":)" +
+            keys + "}]}}}";
+        EXPECT_FALSE(parseMovie(doc, "k.movie", error)) << keys;
+        EXPECT_NE(error.find(fault), std::string::npos) << keys << ": " << error;
     }
 }
 

@@ -59,6 +59,10 @@ TEST(Settings, ReadFromTheBundledFileWithClearMessages) {
         << R"({"storeLink": "https://s.example/", "portal": "https://p.example", "adUnit": "u1"})";
     std::ofstream(dir / "bad.json") << R"({"storeLink": 5})";
     std::ofstream(dir / "broken.json") << "{";
+    std::ofstream(dir / "badlink.json")
+        << R"({"storeLink": "javascript:)" << std::string(10000, 'x')
+        << R"(", "portal": "https://p.example", "adUnit": "u"})";
+    std::ofstream(dir / "deep.json") << std::string(10000, '[') << std::string(10000, ']');
 
     std::string error;
     Settings s = loadSettings((dir / "good.json").string(), error);
@@ -71,11 +75,14 @@ TEST(Settings, ReadFromTheBundledFileWithClearMessages) {
         {"bad.json", "storeLink"},
         {"broken.json", "not a JSON object"},
         {"missing.json", "cannot read"},
+        {"badlink.json", "storeLink: not an http or https address: 'javascript:xxx"},
+        {"deep.json", "nested deeper than"},
     };
     for (auto [file, fault] : faults) {
         error.clear();
         loadSettings((dir / file).string(), error);
-        EXPECT_NE(error.find(fault), std::string::npos) << file << ": " << error;
+        EXPECT_NE(error.find(fault), std::string::npos) << file << ": " << error.substr(0, 300);
+        EXPECT_LT(error.size(), 300u) << file;
     }
     fs::remove_all(dir);
 }

@@ -13,7 +13,7 @@ import pathlib
 import sys
 
 HERE = pathlib.Path(__file__).resolve().parent
-NOT_MOVIES = {"movielib", "build"}
+NOT_MOVIES = {"movielib", "compact", "build"}
 
 
 def scripts():

@@ -19,6 +19,8 @@ import functools
 import json
 import math
 
+import compact
+
 STAGE_W, STAGE_H = 800, 600
 FPS = 30
 
@@ -722,8 +724,8 @@ class Movie:
             visit(name, [])
 
     def dumps(self):
-        """The document as text: sorted keys, numbers in hundredths, short parts on one line."""
-        return _dump(_normal(self.document())) + "\n"
+        """The document as text: numbers in hundredths, shared art written once (compact.py)."""
+        return compact.dumps(_normal(self.document()))
 
 
 def _path_text(cmds):
@@ -746,18 +748,6 @@ def _normal(v, key_name=None):
     if isinstance(v, (int, float)):
         return num(v)
     return v
-
-
-def _dump(v, depth=0):
-    one = json.dumps(v, sort_keys=True, ensure_ascii=False, separators=(", ", ": "))
-    if not isinstance(v, (dict, list)) or len(one) + 2 * depth <= 110 or not v:
-        return one
-    pad = "  " * (depth + 1)
-    if isinstance(v, dict):
-        body = ",\n".join("%s%s: %s" % (pad, json.dumps(k), _dump(v[k], depth + 1)) for k in sorted(v))
-        return "{\n" + body + "\n" + "  " * depth + "}"
-    body = ",\n".join(pad + _dump(x, depth + 1) for x in v)
-    return "[\n" + body + "\n" + "  " * depth + "]"
 
 
 # ---------------------------------------------------------------------------------------------
