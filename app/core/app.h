@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/stage.h"
 
@@ -28,6 +29,9 @@ ControllerFactory appControllers();
 // `controllers` defaults to the app's own.
 std::unique_ptr<Stage> makeStage(const std::string& assetsDir, Services services, EventLog* log,
                                  ControllerFactory controllers = appControllers());
+
+// The instruction panels of the recipe games, which the focus ring never covers.
+inline const std::vector<std::string> kInstructionPanels = {"inst", "inst_mc"};
 
 // `<folder of the executable>/../assets`.
 std::string defaultAssetsDir(const char* argv0);
