@@ -89,6 +89,12 @@ bool TapAssist::away(double x, double y) const {
 }
 
 void TapAssist::move(double x, double y) {
+    // The pen waits where the stroke began: a move on the way would lift it. What follows the
+    // pointer is only shown there.
+    if (mode_ == Mode::Stroking) {
+        stage_.showDragAt(x, y);
+        return;
+    }
     stage_.move(x, y);
     if (mode_ == Mode::Down && away(x, y)) moved_ = true;
 }

@@ -12,6 +12,8 @@ namespace {
 
 // Stops whose middles lie closer than this vertically read as one row, left to right.
 constexpr double kRowHeight = 40;
+// A laid-out element larger than this (in square stage pixels) is a backdrop.
+constexpr double kBackdrop = kStageWidth * kStageHeight / 3.0;
 // Points tried across an element for one that a press reaches.
 constexpr int kProbes = 7;
 
@@ -124,11 +126,17 @@ std::vector<KeyboardFocus::Stop> KeyboardFocus::places() const {
     Game* game = inView(stage_);
     const Element* item = stage_.dragging();
     if (!game || !item) return out;
-    // Zones count while hidden, as the drop test ignores visibility.
+    // Zones count while hidden, as the drop test ignores visibility. The things a screen lays
+    // out (pans, bowls, plates) can be drop targets too; a backdrop that fills most of the stage
+    // is none.
+    const Element& root = game->root();
     collect(game->root(), game->root(), true, [&](Element& e) {
-        if (within(&e, item) || !(unseen(e) || (pressable(e) && e.visible()))) return;
+        if (within(&e, item) || within(item, &e)) return;
+        const bool thing = e.parent() == &root && e.visible() && e.symbol();
+        if (!(unseen(e) || (pressable(e) && e.visible()) || thing)) return;
         const Box box = onStage(e.bounds());
         if (box.empty) return;
+        if (thing && (box.x1 - box.x0) * (box.y1 - box.y0) > kBackdrop) return;
         const double x = (box.x0 + box.x1) / 2, y = (box.y0 + box.y1) / 2;
         for (const Stop& s : out)
             if (std::abs(s.x - x) < 1 && std::abs(s.y - y) < 1) return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include "platform/catalog.h"
 
@@ -46,6 +47,17 @@ std::string useLanguage(const std::string& assetsDir, const std::string& code,
     }
     useCatalog(std::move(catalog));
     return lang;
+}
+
+std::string startLanguage(const std::string& assetsDir, const std::string& asked,
+                          std::string& warning) {
+    const std::string code =
+        asked.empty()
+            ? systemLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"))
+            : asked;
+    const std::string used = useLanguage(assetsDir, code, warning);
+    if (asked.empty()) warning.clear();
+    return used;
 }
 
 }  // namespace cg

@@ -17,4 +17,9 @@ std::string systemLanguage(const char* lcAll, const char* lcMessages, const char
 std::string useLanguage(const std::string& assetsDir, const std::string& code,
                         std::string& warning);
 
+// What a front end starts with: the language asked for, or else the system's, in use. Only a
+// language asked for and not available is worth a warning; the system's falls back silently.
+std::string startLanguage(const std::string& assetsDir, const std::string& asked,
+                          std::string& warning);
+
 }  // namespace cg

@@ -1,6 +1,5 @@
 // cookgame-driver: runs the app headless from its first frame and answers one JSON line per
 // command read from a script or standard input.
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -59,11 +58,8 @@ int main(int argc, char** argv) {
     }
     std::istream& in = scriptPath.empty() ? std::cin : file;
 
-    if (lang.empty())
-        lang = cg::systemLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
-                                  std::getenv("LANG"));
     std::string warning;
-    lang = cg::useLanguage(assets, lang, warning);
+    lang = cg::startLanguage(assets, lang, warning);
     if (!warning.empty()) std::cerr << "cookgame-driver: " << warning << "\n";
 
     cg::HeadlessServices services(arch);
