@@ -12,7 +12,7 @@ constexpr double kRingGap = 4;
 constexpr Color kRingOuter{0.05, 0.05, 0.2, 1};
 constexpr Color kRingInner{1, 0.8, 0.1, 1};
 // The marker sits in the bottom left corner, where no screen keeps its instruction.
-constexpr Rect kMarker{8, kStageHeight - 36, 150, 28};
+constexpr Rect kMarker{8, kStageHeight - 36, 158, 28};
 constexpr Color kMarkerFill{0.08, 0.2, 0.55, 0.9};
 constexpr Color kMarkerText{1, 1, 1, 1};
 
@@ -56,8 +56,8 @@ void drawMarker(Canvas& c, const View& view) {
     c.beginPath();
     c.ellipse(kMarker.x + 16, kMarker.y + kMarker.h / 2, 3, 3);
     c.fill(kMarkerText);
-    c.fillText(localized(kAssistMarker), {kMarker.x + 28, kMarker.y, kMarker.w - 34, kMarker.h},
-               {14, true, TextAlign::Center}, kMarkerText);
+    c.fillText(localized(kAssistMarker), kAssistMarkerText,
+               {kAssistMarkerSize, true, TextAlign::Center}, kMarkerText);
     c.restore();
 }
 

@@ -10,8 +10,11 @@
 
 namespace cg {
 
-// The marker's text, in English as the catalogs hold it.
+// The marker's text, in English as the catalogs hold it, and the box it is drawn in (stage
+// coordinates, bold, 14 pixels).
 inline constexpr const char* kAssistMarker = "Tap assist";
+inline constexpr Rect kAssistMarkerText{36, kStageHeight - 36, 124, 28};
+inline constexpr double kAssistMarkerSize = 14;
 
 struct Overlay {
     bool ring = false;

@@ -6,6 +6,7 @@
 #include "app/core/language.h"
 #include "platform/cairo/cairo_canvas.h"
 #include "platform/catalog.h"
+#include "platform/overlay.h"
 #include "support.h"
 
 namespace cg::test {
@@ -137,6 +138,12 @@ TEST(Catalog, EveryTranslationHoldsItsBox) {
                                              " (" + name + ")");
                     }
         }
+        // The tap assist's marker, drawn by the game itself.
+        const std::string* marker = catalog->find(kAssistMarker);
+        ASSERT_TRUE(marker) << lang;
+        const TextStyle style{kAssistMarkerSize, true, TextAlign::Center};
+        if (canvas.textHeight(*marker, kAssistMarkerText.w, style) > kAssistMarkerText.h)
+            overflows.insert(std::string(lang) + ": \"" + *marker + "\" (the assist's marker)");
     }
     EXPECT_GT(measured, 900);
     for (const std::string& o : overflows) ADD_FAILURE() << o;
