@@ -73,12 +73,14 @@ void TapAssist::press(double x, double y) {
     downY_ = y;
 }
 
-// A game that listens to the pointer's moves is asked, by one move where the press was, whether
-// the press put a pen down: a line appears on a drawing surface.
+// A game that carries a tool on the pointer and listens to the pointer's moves is asked, by one
+// move where the press was, whether the press put a pen down: a line appears on a drawing
+// surface.
 bool TapAssist::strokeDrawn(double x, double y) {
     Element* target = stage_.pick(x, y);
     Game* game = target ? target->game() : nullptr;
-    if (!game || !game->hasHandlers(PointerKind::Move, nullptr)) return false;
+    if (!stage_.dragging() || !game || !game->hasHandlers(PointerKind::Move, nullptr))
+        return false;
     const std::size_t before = linesDrawn(stage_.root());
     stage_.move(x, y);
     return linesDrawn(stage_.root()) > before;

@@ -94,6 +94,161 @@ void runAll(AppRun& run, const std::vector<std::string>& lines, const std::strin
     EXPECT_EQ(run.stage->takeDiagnostics(), std::vector<std::string>()) << what;
 }
 
+// A screen with a drag item, a drop zone (a hot spot), a switch to tap, an armed element under a
+// cover, one parked off the stage, one not armed, and the instruction panel.
+const char* kScreen = R"({
+  "format": "cookgame-movie/1", "stage": {"width": 800, "height": 600}, "fps": 30, "root": "main",
+  "symbols": {
+    "main": {"children": [
+      {"name": "inst", "symbol": "panel", "x": 200, "y": 10},
+      {"name": "zone", "symbol": "spot", "x": 500, "y": 250},
+      {"name": "switch", "symbol": "box", "x": 300, "y": 100},
+      {"name": "idle", "symbol": "box", "x": 700, "y": 100},
+      {"name": "parked", "symbol": "box", "x": 1000, "y": 300},
+      {"name": "under", "symbol": "box", "x": 300, "y": 500},
+      {"name": "cover", "symbol": "box", "x": 300, "y": 500},
+      {"name": "item", "symbol": "box", "x": 100, "y": 300}
+    ]},
+    "panel": {"art": [{"shapes": [{"text": "Drop it", "box": [0, 0, 400, 60]}]}]},
+    "box": {"art": [{"shapes": [{"rect": [-30, -30, 60, 60], "fill": "#aa5500"}]}]},
+    "spot": {"art": [{"shapes": [{"rect": [0, 0, 100, 100], "fill": "#ff000000"}]}]}
+  }
+})";
+
+// What the game sees, a word an event: "press item", "move", "release item" (the element under
+// the pointer: while dragged, the item itself). A press on the item drags it; a release over the
+// zone drops it there, and a miss sends it home, or leaves it on the pointer in a sticky drag.
+struct Screen : Fixture {
+    explicit Screen(bool sticky = false)
+        : Fixture(kScreen, [this, sticky](Game& g) { attach(g, sticky); }), access(*stage) {
+        access.keepClear = {"inst"};
+    }
+    void attach(Game& g, bool sticky) {
+        g.script("", 1, [this, &g, sticky](Element& root) {
+            for (const char* n : {"item", "switch", "parked", "under"})
+                root.child(n)->setArmed(true);
+            g.on(PointerKind::Press, "p", [this](Element* t) {
+                seen.push_back("press " + t->name());
+                if (t->name() == "item") stage->startDrag(*t);
+            });
+            g.on(PointerKind::Move, "m", [this](Element*) { seen.push_back("move"); });
+            g.on(PointerKind::Release, "r", [this, sticky](Element* t) {
+                seen.push_back("release " + t->name());
+                if (!stage->dragging()) return;
+                const bool hit = overlaps(el("item"), el("zone"));
+                if (hit || !sticky) stage->stopDrag();
+                if (!hit && !sticky) el("item").moveTo(100, 300);
+            });
+        });
+    }
+    // What the game saw since the last call; a run of moves is one "move".
+    std::vector<std::string> take() {
+        std::vector<std::string> out;
+        out.swap(seen);
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+        return out;
+    }
+    void tap(double x, double y) {
+        access.assist().press(x, y);
+        access.assist().release(x, y);
+    }
+    std::vector<std::string> seen;
+    Access access;
+};
+
+using Seen = std::vector<std::string>;
+
+TEST(TapAssist, ATapPicksUpAndTheNextPutsDownWhereItWas) {
+    for (bool sticky : {false, true}) {
+        Screen s(sticky);
+        TapAssist& a = s.access.assist();
+        a.setOn(true);
+        s.tap(100, 300);
+        EXPECT_EQ(s.take(), Seen({"press item"}));
+        EXPECT_EQ(a.carried(), s.el("item").get());
+        s.tap(300, 100);  // away from the zone: a miss
+        EXPECT_EQ(s.take(), Seen({"move", "release item"}));
+        EXPECT_EQ(a.carried() != nullptr, sticky) << sticky;
+        if (!sticky) {
+            s.tap(300, 100);
+            EXPECT_EQ(s.take(), Seen({"press switch", "release switch"})) << "a tap again";
+            s.tap(100, 300);
+            EXPECT_EQ(s.take(), Seen({"press item"}));
+        }
+        s.tap(550, 300);
+        EXPECT_EQ(s.take(), Seen({"move", "release item"})) << sticky;
+        EXPECT_FALSE(a.carried());
+        EXPECT_FALSE(s.stage->dragging());
+        EXPECT_TRUE(overlaps(s.el("item"), s.el("zone")));
+    }
+}
+
+TEST(TapAssist, ARealDragAndEverythingWithItOffPassUnchanged) {
+    for (bool on : {false, true}) {
+        Screen s;
+        TapAssist& a = s.access.assist();
+        a.setOn(on);
+        a.press(100, 300);
+        a.move(104, 302);  // a hand's tremor
+        a.move(300, 300);
+        a.release(550, 300);
+        EXPECT_EQ(s.take(), Seen({"press item", "move", "release item"})) << on;
+        EXPECT_FALSE(s.stage->dragging());
+        s.tap(550, 300);
+        EXPECT_EQ(s.take(), on ? Seen({"press item"}) : Seen({"press item", "release item"}));
+    }
+}
+
+TEST(TapAssist, TurnedOffWhileCarryingPutsTheItemDownWhereThePointerIs) {
+    Screen s;
+    s.access.key("f2");
+    EXPECT_TRUE(s.access.assist().on());
+    EXPECT_TRUE(s.access.overlay().assist);
+    s.tap(100, 300);
+    s.access.assist().move(200, 200);
+    s.take();
+    s.access.key("f2");
+    EXPECT_EQ(s.take(), Seen({"move", "release item"}));
+    EXPECT_FALSE(s.stage->dragging());
+    EXPECT_FALSE(s.access.overlay().assist);
+}
+
+TEST(KeyboardFocus, StopsOnWhatAPressReachesInReadingOrderAndCarriesToAPlace) {
+    Screen s;
+    KeyboardFocus& f = s.access.focus();
+    std::vector<std::string> names;
+    for (const auto& stop : f.stops()) names.push_back(stop.element->name());
+    // Not the unarmed, the parked or the covered.
+    EXPECT_EQ(names, Seen({"switch", "item"}));
+    EXPECT_EQ(f.focused(), nullptr);
+    for (const char* key : {"tab", "tab", "tab", "shift+tab"}) s.access.key(key);
+    EXPECT_EQ(f.focused(), s.el("item").get());
+    // The ring goes round the focus and never over the instruction.
+    const Overlay o = s.access.overlay();
+    EXPECT_TRUE(o.ring);
+    EXPECT_EQ(o.focus.x0, s.el("item").bounds().x0);
+    ASSERT_EQ(o.keepClear.size(), 1u);
+    EXPECT_EQ(o.keepClear[0].y0, s.el("inst").bounds().y0);
+
+    s.access.key("enter");  // with the assist off, the keyboard still picks up
+    EXPECT_EQ(s.take(), Seen({"press item"}));
+    ASSERT_TRUE(f.carrying());
+    EXPECT_EQ(f.focused(), nullptr);
+    bool zone = false;
+    for (const auto& stop : f.stops()) {
+        EXPECT_NE(stop.element, s.el("item").get());
+        zone = zone || stop.element == s.el("zone").get();
+    }
+    EXPECT_TRUE(zone);
+    for (int i = 0; i < 10 && f.focused() != s.el("zone").get(); ++i) s.access.key("tab");
+    ASSERT_EQ(f.focused(), s.el("zone").get());
+    EXPECT_TRUE(overlaps(s.el("item"), s.el("zone")));  // the item went with the focus
+    s.access.key("space");
+    EXPECT_EQ(s.take(), Seen({"move", "release item"}));
+    EXPECT_FALSE(s.stage->dragging());
+    EXPECT_TRUE(overlaps(s.el("item"), s.el("zone")));
+}
+
 TEST(TapAssist, EveryWalkthroughCooksWithTapsAlone) {
     for (const char* key : kRecipes) {
         const auto taps = tapsOnly(walkthrough(key));
