@@ -324,5 +324,33 @@ TEST(KeyboardFocus, OneRecipeOfEachTemplateCooksWithKeysAlone) {
     }
 }
 
+// The title, the menu, the sound toggle and Back, with keys alone.
+TEST(KeyboardFocus, TitleMenuSoundToggleAndBack) {
+    AppRun run("ARM");
+    run("until state title within 200");
+    run("key tab");
+    EXPECT_EQ(run("state")["focus"], "shell/playBut");
+    run("key enter");
+    run("until state menu");
+    run("key tab");
+    EXPECT_EQ(run("state")["focus"], "shell/chicken");  // the first recipe, top left
+    run("key right");
+    EXPECT_EQ(run("state")["focus"], "shell/bbq");
+    run("key left");
+    run("key space");
+    run("until screen title within 10");
+    run.events();
+    for (int i = 0; i < 10 && run("state")["focus"] != "game/snd_mc"; ++i) run("key tab");
+    ASSERT_EQ(run("state")["focus"], "game/snd_mc");
+    run("key enter");
+    run("expect frame game/snd_mc 2");
+    EXPECT_EQ(run.events(), std::vector<std::string>({"stopSound:bg"}));
+    run("key enter");
+    run("expect frame game/snd_mc 1");
+    run("key escape");
+    EXPECT_TRUE(run("state")["exited"].get<bool>());
+    EXPECT_EQ(run.stage->takeDiagnostics(), std::vector<std::string>());
+}
+
 }  // namespace
 }  // namespace cg::test
