@@ -304,8 +304,11 @@ void keyTo(AppRun& run, const std::string& path, const std::string& what) {
     run("key enter");
 }
 
-TEST(KeyboardFocus, OneRecipeOfEachTemplateCooksWithKeysAlone) {
-    for (const char* key : {"chickencordonbleu", "chickenpadthai", "creamycajunchickenpasta"}) {
+// Steak au poivre's shop shows its play button without arming it, so no key reaches it.
+TEST(KeyboardFocus, RecipesCookWithKeysAlone) {
+    for (const char* key : {"chickencordonbleu", "classicmacaronisalad", "chickenpadthai",
+                            "bakedgarlicparmesanchicken", "barbecuemeatballs",
+                            "couscoussaladwithturkeyandarugula", "creamycajunchickenpasta"}) {
         AppRun run;
         int pressed = 0;
         for (const std::string& line : tapsOnly(walkthrough(key))) {
