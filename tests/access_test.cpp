@@ -17,6 +17,10 @@ const char* const kRecipes[] = {
     "creamycajunchickenpasta",    "steakaupoivre",
 };
 
+std::string byKey(const testing::TestParamInfo<const char*>& info) {
+    return info.param;
+}
+
 std::vector<std::string> walkthrough(const std::string& key) {
     std::ifstream in(std::string(COOKGAME_SOURCE_DIR) + "/recipes/" + key + "/walkthrough");
     EXPECT_TRUE(in) << key;
@@ -249,20 +253,23 @@ TEST(KeyboardFocus, StopsOnWhatAPressReachesInReadingOrderAndCarriesToAPlace) {
     EXPECT_TRUE(overlaps(s.el("item"), s.el("zone")));
 }
 
-TEST(TapAssist, EveryWalkthroughCooksWithTapsAlone) {
-    for (const char* key : kRecipes) {
-        const auto taps = tapsOnly(walkthrough(key));
-        ASSERT_TRUE(std::none_of(taps.begin(), taps.end(), [](const std::string& l) {
-            const auto w = words(l);
-            return !w.empty() && (w[0] == "press" || w[0] == "release" || w[0] == "move");
-        }));
-        AppRun run;
-        run("key f2");
-        EXPECT_TRUE(run("state")["assist"].get<bool>());
-        runAll(run, taps, key);
-        EXPECT_EQ(run("state")["shell"], "menu") << key;
-    }
+class TapsAlone : public testing::TestWithParam<const char*> {};
+
+TEST_P(TapsAlone, TheWalkthroughCooksWithTheAssist) {
+    const char* key = GetParam();
+    const auto taps = tapsOnly(walkthrough(key));
+    ASSERT_TRUE(std::none_of(taps.begin(), taps.end(), [](const std::string& l) {
+        const auto w = words(l);
+        return !w.empty() && (w[0] == "press" || w[0] == "release" || w[0] == "move");
+    }));
+    AppRun run;
+    run("key f2");
+    EXPECT_TRUE(run("state")["assist"].get<bool>());
+    runAll(run, taps, key);
+    EXPECT_EQ(run("state")["shell"], "menu") << key;
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryRecipe, TapsAlone, testing::ValuesIn(kRecipes), byKey);
 
 TEST(TapAssist, TapsAloneDoNotCookWithoutIt) {
     AppRun run;
@@ -304,28 +311,35 @@ void keyTo(AppRun& run, const std::string& path, const std::string& what) {
     run("key enter");
 }
 
-// Steak au poivre's shop shows its play button without arming it, so no key reaches it.
-TEST(KeyboardFocus, RecipesCookWithKeysAlone) {
-    for (const char* key : {"chickencordonbleu", "classicmacaronisalad", "chickenpadthai",
-                            "bakedgarlicparmesanchicken", "barbecuemeatballs",
-                            "couscoussaladwithturkeyandarugula", "creamycajunchickenpasta"}) {
-        AppRun run;
-        int pressed = 0;
-        for (const std::string& line : tapsOnly(walkthrough(key))) {
-            const auto w = words(line);
-            if (w.size() == 2 && w[0] == "click") {
-                keyTo(run, w[1], key + (": " + line));
-                ++pressed;
-                continue;
-            }
-            if (!step(run, line, key)) return;
+class KeysAlone : public testing::TestWithParam<const char*> {};
+
+TEST_P(KeysAlone, TheRecipeCooksFromTheMenuToReplay) {
+    const char* key = GetParam();
+    AppRun run;
+    int pressed = 0;
+    for (const std::string& line : tapsOnly(walkthrough(key))) {
+        const auto w = words(line);
+        if (w.size() == 2 && w[0] == "click") {
+            keyTo(run, w[1], key + (": " + line));
+            ++pressed;
+            continue;
         }
-        EXPECT_GT(pressed, 30) << key;
-        EXPECT_EQ(run("state")["shell"], "menu") << key;
-        EXPECT_FALSE(run("state")["assist"].get<bool>());
-        EXPECT_EQ(run.stage->takeDiagnostics(), std::vector<std::string>()) << key;
+        if (!step(run, line, key)) return;
     }
+    EXPECT_GT(pressed, 30);
+    EXPECT_EQ(run("state")["shell"], "menu");
+    EXPECT_FALSE(run("state")["assist"].get<bool>());
+    EXPECT_EQ(run.stage->takeDiagnostics(), std::vector<std::string>());
 }
+
+// One recipe of each template (A, B, C) and the others but steak au poivre, whose shop shows its
+// play button without arming it, so that no key reaches it.
+INSTANTIATE_TEST_SUITE_P(Recipes, KeysAlone,
+                         testing::Values("chickencordonbleu", "chickenpadthai",
+                                         "creamycajunchickenpasta", "classicmacaronisalad",
+                                         "bakedgarlicparmesanchicken", "barbecuemeatballs",
+                                         "couscoussaladwithturkeyandarugula"),
+                         byKey);
 
 // The title, the menu, the sound toggle and Back, with keys alone.
 TEST(KeyboardFocus, TitleMenuSoundToggleAndBack) {
