@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/catalog.h"
 #include "platform/drawing.h"
 
 namespace cg {
@@ -66,7 +67,7 @@ void drawShape(const Shape& s, Canvas& c) {
     c.beginPath();
     switch (s.kind) {
         case ShapeKind::Text:
-            c.fillText(s.text, {s.x, s.y, s.w, s.h}, styleOf(s), textColor(s));
+            c.fillText(localized(s.text), {s.x, s.y, s.w, s.h}, styleOf(s), textColor(s));
             return;
         case ShapeKind::Rect:
             if (s.radius > 0)
@@ -229,6 +230,7 @@ void Renderer::renderStage(const Element& root, Canvas& canvas, int stageW, int 
         canvas.fill(kWhite);
     }
     render(root, canvas, view);
+    if (overlay) overlay(canvas, view);
     canvas.restore();
 }
 
@@ -560,11 +562,12 @@ void Renderer::shapeInk(const Shape& s, const Matrix& m, Box& box, Canvas& c) {
 }
 
 double Renderer::textHeight(const Shape& s, Canvas& c) {
+    const std::string& text = localized(s.text);
     std::string key =
-        std::to_string(s.w) + '/' + std::to_string(s.fontSize) + (s.bold ? 'b' : 'r') + s.text;
+        std::to_string(s.w) + '/' + std::to_string(s.fontSize) + (s.bold ? 'b' : 'r') + text;
     if (const auto it = textHeights_.find(key); it != textHeights_.end()) return it->second;
     if (textHeights_.size() >= 4096) textHeights_.clear();
-    const double h = c.textHeight(s.text, s.w, styleOf(s));
+    const double h = c.textHeight(text, s.w, styleOf(s));
     textHeights_.emplace(std::move(key), h);
     return h;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -42,6 +43,9 @@ class Renderer {
     // clipped to the stage.
     void renderStage(const Element& root, Canvas& canvas, int stageW = kStageWidth,
                      int stageH = kStageHeight);
+
+    // Drawn over the stage by renderStage, in the stage's clip: what the input adapters show.
+    std::function<void(Canvas&, const View&)> overlay;
 
     std::size_t cachedSurfaces() const;
     std::size_t cachedBytes() const { return bytes_; }

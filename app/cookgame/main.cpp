@@ -12,6 +12,8 @@
 #include "app/cookgame/autoplay.h"
 #include "app/cookgame/recorder.h"
 #include "app/core/app.h"
+#include "app/core/language.h"
+#include "platform/access.h"
 #include "platform/sdl/loop.h"
 #include "platform/sdl/window.h"
 
@@ -22,16 +24,21 @@ constexpr const char* kNoDisplay =
 
 int usage(FILE* out, int code) {
     std::fputs(
-        "usage: cookgame [--assets DIR] [--autoplay KEY]... [--speed N] [--quit-after-autoplay]\n"
+        "usage: cookgame [--assets DIR] [--assist] [--lang CODE] [--autoplay KEY]... [--speed N]\n"
+        "                [--quit-after-autoplay]\n"
         "  --assets DIR           the game's assets (default: <folder of cookgame>/../assets, or\n"
         "                         ../share/games/cookgame when installed)\n"
+        "  --assist               a tap picks an item up and the next tap puts it down (F2)\n"
+        "  --lang CODE            the texts' language: en, de, fr, es (default: the system's)\n"
         "  --autoplay KEY         plays the recipe's walkthrough in the window, then hands over;\n"
         "                         given again, the next recipe's follows from the menu\n"
         "  --speed N              plays walkthroughs N times as fast as real time (default 1)\n"
         "  --quit-after-autoplay  quits when the walkthroughs end: status 0 if all finished\n"
         "  --help                 shows this\n"
         "  --version              shows the version\n"
-        "Keys: Escape or Back goes back, F11 switches fullscreen.\n",
+        "Keys: Tab and Shift+Tab move the focus, Enter or Space presses it, the arrows move a\n"
+        "carried item, Escape or Back goes back, F2 turns the tap assist on or off, F11\n"
+        "switches fullscreen.\n",
         out);
     return code;
 }
@@ -43,6 +50,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> autoplay;
     double speed = 1;
     bool quitAfter = false;
+    bool assist = false;
+    std::string lang;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--help" || a == "-h") return usage(stdout, 0);
@@ -52,6 +61,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--assets" && i + 1 < argc) {
             assets = argv[++i];
+        } else if (a == "--assist") {
+            assist = true;
+        } else if (a == "--lang" && i + 1 < argc) {
+            lang = argv[++i];
         } else if (a == "--autoplay" && i + 1 < argc) {
             autoplay.push_back(argv[++i]);
         } else if (a == "--speed" && i + 1 < argc) {
@@ -81,6 +94,10 @@ int main(int argc, char** argv) {
         walkthroughs.push_back(path);
     }
 
+    std::string warning;
+    cg::startLanguage(assets, lang, warning);
+    if (!warning.empty()) std::fprintf(stderr, "cookgame: %s\n", warning.c_str());
+
     if (!cg::openDisplay()) {
         std::fprintf(stderr, "%s\n", kNoDisplay);
         return 1;
@@ -106,7 +123,10 @@ int main(int argc, char** argv) {
             }
             status = 1;
         } else {
-            cg::DesktopLoop loop(*stage, window, services.log);
+            cg::Access access(*stage);
+            access.keepClear = cg::kInstructionPanels;
+            access.assist().setOn(assist);
+            cg::DesktopLoop loop(*stage, window, services.log, access);
             if (!walkthroughs.empty()) {
                 loop.setSpeed(speed);
                 const bool finished = cg::autoplay(loop, *stage, services, walkthroughs);

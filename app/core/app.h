@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/stage.h"
 
@@ -29,6 +30,9 @@ ControllerFactory appControllers();
 // `controllers` defaults to the app's own.
 std::unique_ptr<Stage> makeStage(const std::string& assetsDir, Services services, EventLog* log,
                                  ControllerFactory controllers = appControllers());
+
+// The instruction panels of the recipe games, which the focus ring never covers.
+inline const std::vector<std::string> kInstructionPanels = {"inst", "inst_mc"};
 
 // The assets of the executable at `exe`: the first of `<its folder>/../assets` (the build folder)
 // and `<its folder>/../share/games/cookgame` (an installed game) holding shell.movie, else the

@@ -110,7 +110,11 @@ json ScriptRunner::state() const {
               {"volume", stage_.volume()},
               {"cursorVisible", stage_.cursorVisible()},
               {"dragging", nullptr},
-              {"exited", stage_.exited()}};
+              {"exited", stage_.exited()},
+              {"assist", access_.assist().on()},
+              {"lang", language},
+              {"focus", nullptr}};
+    if (Element* f = access_.focus().focused()) s["focus"] = pathOf(f);
     if (game) {
         s["recipe"] = game->key();
         s["gameFrame"] = game->root().frame();
@@ -250,15 +254,16 @@ json ScriptRunner::command(const std::vector<std::string>& w, const std::string&
         // The target's path is read before the handlers run, since they may remove it.
         std::string target;
         stage_.onTarget = [&](Element* t) { target = pathOf(t); };
-        if (c == "press" || c == "click") stage_.press(x, y);
-        if (c == "move") stage_.move(x, y);
-        if (c == "release" || c == "click") stage_.release(x, y);
+        TapAssist& pointer = access_.assist();
+        if (c == "press" || c == "click") pointer.press(x, y);
+        if (c == "move") pointer.move(x, y);
+        if (c == "release" || c == "click") pointer.release(x, y);
         stage_.onTarget = nullptr;
         return okWith({{"target", target.empty() ? json(nullptr) : json(target)}});
     }
     if (c == "key") {
         if (w.size() != 2) return fail("usage: key NAME");
-        stage_.key(w[1]);
+        access_.key(w[1]);
         return okWith(json::object());
     }
     if (c == "activate" || c == "deactivate") {

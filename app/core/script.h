@@ -6,13 +6,17 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/core/app.h"
+#include "platform/access.h"
 #include "platform/stage.h"
 
 namespace cg {
 
 class ScriptRunner {
   public:
-    ScriptRunner(Stage& stage, EventLog& log) : stage_(stage), log_(log) {}
+    ScriptRunner(Stage& stage, EventLog& log) : stage_(stage), log_(log), access_(stage) {
+        access_.keepClear = kInstructionPanels;
+    }
 
     // Runs one line. Blank lines and comments give no result (`handled` false).
     nlohmann::json run(const std::string& line, bool& handled);
@@ -24,6 +28,11 @@ class ScriptRunner {
     // Writes the stage as a PNG for `snapshot FILE`; a front end without a picture writer leaves
     // it empty and the command says so.
     std::function<bool(const std::string& path, std::string& error)> snapshot;
+
+    // The input adapters that pointer events and keys go through (the assist starts off, so
+    // they reach the stage as they are). `language` is the code of the texts drawn, for `state`.
+    Access& access() { return access_; }
+    std::string language = "en";
 
     // The driver's names for elements: "shell/..." or "game/..." (the loaded recipe game).
     std::string pathOf(const Element* e) const;
@@ -42,6 +51,7 @@ class ScriptRunner {
 
     Stage& stage_;
     EventLog& log_;
+    Access access_;
 };
 
 }  // namespace cg

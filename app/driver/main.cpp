@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/core/app.h"
+#include "app/core/language.h"
 #include "app/core/script.h"
 #include "platform/cairo/snapshot.h"
 #include "platform/render.h"
@@ -12,7 +13,8 @@
 namespace {
 
 int usage(std::ostream& out, int code) {
-    out << "usage: cookgame-driver [--assets DIR] [--arch ARM|x86] [--keep-going] [SCRIPT]\n";
+    out << "usage: cookgame-driver [--assets DIR] [--arch ARM|x86] [--assist] [--lang CODE]\n"
+           "                       [--keep-going] [SCRIPT]\n";
     return code;
 }
 
@@ -23,12 +25,18 @@ int main(int argc, char** argv) {
     std::string arch = "x86";
     std::string scriptPath;
     bool keepGoing = false;
+    bool assist = false;
+    std::string lang;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--assets" && i + 1 < argc)
             assets = argv[++i];
         else if (a == "--arch" && i + 1 < argc)
             arch = argv[++i];
+        else if (a == "--assist")
+            assist = true;
+        else if (a == "--lang" && i + 1 < argc)
+            lang = argv[++i];
         else if (a == "--keep-going")
             keepGoing = true;
         else if (a == "--help" || a == "-h")
@@ -50,12 +58,21 @@ int main(int argc, char** argv) {
     }
     std::istream& in = scriptPath.empty() ? std::cin : file;
 
+    std::string warning;
+    lang = cg::startLanguage(assets, lang, warning);
+    if (!warning.empty()) std::cerr << "cookgame-driver: " << warning << "\n";
+
     cg::HeadlessServices services(arch);
     auto stage = cg::makeStage(assets, services.services(), &services.log);
     stage->startShell();
     cg::ScriptRunner runner(*stage, services.log);
+    runner.language = lang;
+    runner.access().assist().setOn(assist);
     runner.snapshot = [&](const std::string& path, std::string& error) {
-        return cg::snapshot(stage->root(), cg::kStageWidth, cg::kStageHeight, path, error);
+        const cg::Overlay overlay = runner.access().overlay();
+        return cg::snapshot(
+            stage->root(), cg::kStageWidth, cg::kStageHeight, path, error,
+            [&](cg::Canvas& c, const cg::View& v) { cg::drawOverlay(c, v, overlay); });
     };
     int status = 0;
     for (std::string line; std::getline(in, line);) {

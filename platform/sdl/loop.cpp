@@ -4,14 +4,17 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/overlay.h"
+
 namespace cg {
 
 namespace {
 constexpr double kMaxShownPerSecond = 60;
 }  // namespace
 
-DesktopLoop::DesktopLoop(Stage& stage, Window& window, EventLog& log)
-    : stage_(stage), window_(window), log_(log) {
+DesktopLoop::DesktopLoop(Stage& stage, Window& window, EventLog& log, Access& access)
+    : stage_(stage), window_(window), log_(log), access_(access) {
+    renderer_.overlay = [this](Canvas& c, const View& v) { drawOverlay(c, v, access_.overlay()); };
     frequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
     setSpeed(1);
     nextTick_ = now() + period_;
@@ -108,12 +111,55 @@ void DesktopLoop::setActive(bool active) {
 }
 
 void DesktopLoop::pointerEvent(Uint32 type, double sx, double sy) {
+    TapAssist& pointer = access_.assist();
     if (type == SDL_MOUSEBUTTONDOWN || type == SDL_FINGERDOWN) {
-        stage_.press(sx, sy);
+        pointer.press(sx, sy);
     } else if (type == SDL_MOUSEBUTTONUP || type == SDL_FINGERUP) {
-        stage_.release(sx, sy);
+        pointer.release(sx, sy);
     } else {
-        stage_.move(sx, sy);
+        pointer.move(sx, sy);
+    }
+}
+
+void DesktopLoop::keyDown(const SDL_Keysym& key, bool repeat) {
+    const bool shift = (key.mod & KMOD_SHIFT) != 0;
+    // A key held down repeats only the focus's moves.
+    const bool moves = key.scancode == SDL_SCANCODE_TAB || key.scancode == SDL_SCANCODE_LEFT ||
+                       key.scancode == SDL_SCANCODE_RIGHT || key.scancode == SDL_SCANCODE_UP ||
+                       key.scancode == SDL_SCANCODE_DOWN;
+    if (repeat && !moves) return;
+    switch (key.scancode) {
+        case SDL_SCANCODE_ESCAPE:
+        case SDL_SCANCODE_AC_BACK:
+            access_.key("back");
+            break;
+        case SDL_SCANCODE_F2:
+            access_.key("f2");
+            break;
+        case SDL_SCANCODE_TAB:
+            access_.key(shift ? "shift+tab" : "tab");
+            break;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+            access_.key("enter");
+            break;
+        case SDL_SCANCODE_SPACE:
+            access_.key("space");
+            break;
+        case SDL_SCANCODE_LEFT:
+            access_.key("left");
+            break;
+        case SDL_SCANCODE_RIGHT:
+            access_.key("right");
+            break;
+        case SDL_SCANCODE_UP:
+            access_.key("up");
+            break;
+        case SDL_SCANCODE_DOWN:
+            access_.key("down");
+            break;
+        default:
+            break;
     }
 }
 
@@ -136,12 +182,10 @@ void DesktopLoop::handle(const SDL_Event& e, bool input) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setActive(false);
             break;
         case SDL_KEYDOWN:
-            if (e.key.repeat) break;
-            if (e.key.keysym.scancode == SDL_SCANCODE_F11) {
+            if (e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) {
                 window_.toggleFullscreen();
-            } else if (input && (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
-                                 e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)) {
-                stage_.key("back");
+            } else if (input) {
+                keyDown(e.key.keysym, e.key.repeat != 0);
             }
             break;
         case SDL_MOUSEBUTTONDOWN:

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "platform/access.h"
 #include "platform/render.h"
 #include "platform/sdl/window.h"
 #include "platform/stage.h"
@@ -15,7 +16,8 @@ namespace cg {
 class DesktopLoop {
   public:
     // `log` is cleared every turn: the desktop's services record only while a walkthrough plays.
-    DesktopLoop(Stage& stage, Window& window, EventLog& log);
+    // The player's pointer and keys go through `access`.
+    DesktopLoop(Stage& stage, Window& window, EventLog& log, Access& access);
 
     bool quit() const { return quit_ || stage_.exited(); }
     // Until the window closes or the game exits.
@@ -40,10 +42,12 @@ class DesktopLoop {
     void setActive(bool active);
     void pointerEvent(Uint32 type, double sx, double sy);
     void handle(const SDL_Event& e, bool input);
+    void keyDown(const SDL_Keysym& key, bool repeat);
 
     Stage& stage_;
     Window& window_;
     EventLog& log_;
+    Access& access_;
     Renderer renderer_;
     double frequency_ = 1, period_ = 1, nextTick_ = 0, lastShown_ = 0;
     std::optional<SDL_FingerID> finger_;
