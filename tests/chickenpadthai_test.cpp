@@ -193,5 +193,37 @@ TEST(ChickenPadThai, SwitchesLieClearOfTheZoneOverThePan) {
     }
 }
 
+// The arrow and the instruction panel only show a frame: a press where they lie reaches the
+// element beneath, whatever frame they show.
+TEST(ChickenPadThai, PressesGoThroughTheHintsToWhatLiesBeneath) {
+    PadThai app;
+    app.enter("f1");
+    app.el("arrowMc").show(3);  // the arrow over the sound toggle, pointing at the fish sauce
+    EXPECT_EQ(app("click 715 62").value("target", ""), "game/snd_mc/snd1_mc");
+    app("expect frame game/snd_mc 2");
+    app("click 715 62");
+    app("expect frame game/snd_mc 1");
+
+    app.enter("f8");
+    app("expect frame game/arrowMc 41");
+    auto middle = [&](const char* name) {
+        const Box b = app.el(name).bounds();
+        return std::to_string((b.x0 + b.x1) / 2) + " " + std::to_string((b.y0 + b.y1) / 2);
+    };
+    // The arrow bobs: wait until the eggs' arrow reaches well over the oil's middle.
+    const Box oil = app.el("itemg11_mc").bounds();
+    const Point mid{(oil.x0 + oil.x1) / 2, (oil.y0 + oil.y1) / 2};
+    auto covered = [&] {
+        const Box a = app.el("arrowMc").bounds();
+        return a.x0 < mid.x && mid.x < a.x1 && a.y0 + 5 < mid.y && mid.y < a.y1;
+    };
+    for (int i = 0; i < 20 && !covered(); ++i) app("tick");
+    ASSERT_TRUE(covered());
+    EXPECT_EQ(app("press " + middle("itemg11_mc")).value("target", ""), "game/itemg11_mc");
+    app("release " + middle("itemg11_mc"));
+    const std::string underPanel = app("press " + middle("inst")).value("target", "");
+    EXPECT_EQ(underPanel.rfind("game/inst", 0), std::string::npos) << underPanel;
+}
+
 }  // namespace
 }  // namespace cg::test
