@@ -19,7 +19,7 @@ const std::set<std::string> kArrows = {"arrowMc", "arrow_mc"};
 const std::set<std::string> kFrameParts = {"inst", "inst_mc", "snd_mc", "moregames", "logoMc"};
 constexpr double kMinContrast = 4.5;
 // Text that shows less of its colour than this is dimmed on purpose.
-constexpr double kFaded = 0.6;
+constexpr double kFaded = 0.75;
 // A dropped item may settle by this much; farther is a jump the eye sees.
 constexpr double kJump = 12;
 

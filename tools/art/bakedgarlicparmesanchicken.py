@@ -231,7 +231,7 @@ def dial(on=False):
     a = math.radians(90 if on else 0)
     return [circle(0, 0, 18, fill="#3b3f45", stroke=OUTLINE, width=3),
             line([(0, 0), (14 * math.sin(a), -14 * math.cos(a))], stroke=WHITE, width=4),
-            label("ON" if on else "OFF", 0, 30, 50, 18, 13, True, GREEN if on else RED)]
+            name_tag("ON" if on else "OFF", 0, 30, 13, GREEN if on else RED, w=50, h=18)]
 
 
 # ---------------------------------------------------------------------------------------------
@@ -524,7 +524,7 @@ def f7(m):
     scr = m.screen("f7")
     scr.draw(worktop())
     for name, (x, y) in (("Butter", F7["butter"]), ("Crumbs", F7["crumbs"])):
-        scr.draw(label(name, x, y + 100, 120, 24, 18, True, INK))
+        scr.draw(name_tag(name, x, y + 100, 18))
     px, py = F7["plate"]
     taken = m.symbol("pieces_left", frames=5)
     spots = ((-30, -18), (28, -18), (-30, 18), (28, 18))
@@ -576,7 +576,7 @@ def f8(m):
     oven.draw(oven_body(True), frames=(31, 51))
     oven.draw(steam_wisp(s=0.7, x=-60, y=-140), steam_wisp(s=0.7, x=60, y=-140), frames=(36, 51),
               keys=bob(36, 51, (0, 0), dy=-10))
-    oven.draw(label("Ding!", 0, -170, 120, 40, 30, True, RED), frames=(42, 51), keys=pop_in(42, 48, (0, 0)))
+    oven.draw(outlined_label("Ding!", 0, -170, 120, 40, 30, WHITE), frames=(42, 51), keys=pop_in(42, 48, (0, 0)))
     # Switched off, then the door opens on the baked dish.
     oven.draw(oven_body(False), frames=(52, 100))
     oven.draw(oven_door_open(), frames=(53, 100), keys=tween(53, 66, dict(sy=0.2, alpha=0.3), {}, "out"))

@@ -66,7 +66,7 @@ INSTRUCTIONS = [
     "Put the meatballs in the pan",
     "Frying... wait a little",
     "Turn the stove off",
-    "Drag it onto the meatballs",
+    "Pour the barbecue sauce over the meatballs",
     "Let it simmer in the sauce...",
 ]
 
@@ -107,8 +107,8 @@ MEATBALL_ZONES = {"i01_mc": (185, 445), "i02_mc": (755, 445), "i03_mc": (45, 435
 # Arrow hints: frame -> (tip x, tip y, the way it points). One hint serves every cooking screen:
 # a frame points at the same place wherever it is used.
 ARROWS = {
-    2: (262, 160, "left"), 3: (262, 73, "left"), 4: (80, 71, "right"), 5: (80, 161, "right"),
-    6: (714, 187, "right"), 7: (714, 275, "right"), 8: (447, 170, "left"), 9: (585, 150, "down"),
+    2: (262, 160, "left"), 3: (262, 104, 135), 4: (80, 71, "right"), 5: (80, 161, "right"),
+    6: (714, 187, "right"), 7: (714, 275, "right"), 8: (447, 170, "left"), 9: (585, 172, "down"),
     10: (410, 345, "down"),
     11: (200, 362, "down"), 12: (730, 432, "down"), 13: (65, 412, "down"), 14: (600, 477, "down"),
     15: (610, 362, "down"), 16: (225, 445, "down"),
@@ -118,7 +118,7 @@ ARROWS = {
     28: (675, 520, "down"),
     29: (220, 330, "down"), 30: (540, 390, "down"),
     31: (362, 500, "left"), 32: (555, 205, "down"), 33: (720, 395, "down"), 34: (535, 445, "down"),
-    35: (260, 225, "down"), 36: (470, 120, "down"), 37: (570, 330, "down"),
+    35: (260, 225, "down"), 36: (450, 167, "right"), 37: (570, 330, "down"),
 }
 ARROW_FRAMES = 37
 
@@ -180,7 +180,7 @@ def ingredient(name, colour, lid, kind):
     if kind == "shaker":
         return [shaker(colour, lid, name, s=0.85)]
     if kind == "bottle":
-        return [bottle(colour, lid, name, s=0.5)]
+        return [bottle(colour, lid, "", s=0.5), name_tag(name, 0, 18, size=12)]
     if kind == "carton":
         if name == "Eggs":
             return [egg_box(2, lid)]
@@ -189,9 +189,9 @@ def ingredient(name, colour, lid, kind):
         return [egg()]
     if kind == "tray":
         return [box(0, 10, 96, 50, fill=WHITE, stroke=OUTLINE, width=3, r=10),
-                blob(40, 18, colour, amount=0.18, y=4), label(name, 0, 30, 90, 18, 14, True, INK)]
+                blob(40, 18, colour, amount=0.18, y=4), name_tag(name, 0, 28, 13)]
     return [box(0, 0, 66, 84, fill=lid, stroke=OUTLINE, width=3, r=8), box(0, 6, 50, 40, fill=colour, r=6),
-            label(name, 0, -26, 64, 20, 14, True, WHITE)]
+            name_tag(name, 0, -26, size=fitting(name, 56, 13))]
 
 
 @picture
@@ -332,9 +332,9 @@ def zone(m):
 def inst_panel(m):
     """The instruction panel: frame 1 shows nothing, frame N the N-th instruction."""
     s = m.symbol("inst_panel", frames=len(INSTRUCTIONS))
-    s.draw(panel_face(420, 70), frames=(2, len(INSTRUCTIONS)))
+    s.draw(panel_face(400, 70), frames=(2, len(INSTRUCTIONS)))
     for i, t in enumerate(INSTRUCTIONS[1:], start=2):
-        s.draw(label(t, 30, 0, 330, 60, 19, True, INK), frames=i)
+        s.draw(label(t, 30, 0, 316, 60, 19, True, INK), frames=i)
     return s
 
 
@@ -393,7 +393,10 @@ def mixing_screen(m, label_, kinds, poured, places, zones, lasts, bowl_picture, 
             carton_.draw(spot(), frames=6)
             scr.place(carton_, n, x=x, y=y)
         else:
-            scr.place(placed(m, "%s_place%d" % (label_, i + 1), ingredient(name, colour, lid, kind)), n, x=x, y=y)
+            # A place low on the worktop shows its picture raised, whole above the stage's edge.
+            lift = min(0, 548 - y)
+            scr.place(placed(m, "%s_place%d" % (label_, i + 1), ingredient(name, colour, lid, kind, y=lift)), n,
+                      x=x, y=y)
     scr.place(item(m, label_ + "_bowl", carried_bowl), "potMC01_mc", x=585, y=215)
     scr.place(item(m, label_ + "_mixer", hand_mixer()), "s1_mc", x=410, y=170)
     for i, (name, colour, lid, kind) in enumerate(kinds):
@@ -468,9 +471,9 @@ def f4(m):
     stove_.draw(knob(True, x=70, y=20, s=1.6), frames=(2, 10))
     stove_.draw(knob(True, x=70, y=20, s=1.6), frames=11)
     stove_.draw(knob(False, x=70, y=20, s=1.6), frames=(12, 20))
-    stove_.draw(label("ON", 10, 20, 40, 24, 16, True, GREEN), frames=(2, 11))
-    stove_.draw(label("OFF", 10, 20, 44, 24, 16, True, RED), frames=(1, 1))
-    stove_.draw(label("OFF", 10, 20, 44, 24, 16, True, RED), frames=(12, 20))
+    stove_.draw(name_tag("ON", 10, 20, 15, GREEN, w=44, h=24), frames=(2, 11))
+    stove_.draw(name_tag("OFF", 10, 20, 15, RED, w=44, h=24), frames=(1, 1))
+    stove_.draw(name_tag("OFF", 10, 20, 15, RED, w=44, h=24), frames=(12, 20))
     stove_.place(hot_spot(m, 70, 70), "on_mc", frames=(1, 10), x=70, y=20)
     stove_.place(hot_spot(m, 70, 70), "off_mc", frames=(11, 20), x=70, y=20)
     scr.place(stove_, "stove_mc", x=260, y=480)
@@ -503,7 +506,7 @@ def f4(m):
 
 def f5(m):
     scr = m.screen("f5")
-    scr.draw(kitchen_top(), label("Serving dish", 570, 530, 160, 24, 18, True, INK))
+    scr.draw(kitchen_top())
     main = m.symbol("main_pan", frames=7, stops=(1, 2, 3, 4, 5, 6, 7))
     dish_at = (310, 100)
     main.draw(frying_pan(inside=GOLD, balls=6, cooked=True), frames=(1, 3))
@@ -513,7 +516,7 @@ def f5(m):
     main.place(skillet, "skillet_mc", frames=2, x=-10, y=-110)
     lead = m.symbol("simmer_lead", frames=10, stops=(10,), plays=True)
     lead.draw(frying_pan(inside=SAUCE, balls=6, cooked=True))
-    lead.draw(label("Bubble!", 0, -80, 120, 30, 22, True, RED), keys=pop_in(1, 10, (0, -80)))
+    lead.draw(outlined_label("Bubble!", 0, -80, 120, 30, 22, WHITE), keys=pop_in(1, 10, (0, -80)))
     main.place(lead, "lead_mc", frames=3)
     simmer = m.symbol("simmer", frames=100, stops=(1, 100))
     simmer.draw(frying_pan(inside=SAUCE, balls=6, cooked=True))
@@ -560,7 +563,7 @@ def build():
     endpage(m)
     last = m.main.frames
     main = m.main
-    main.place(inst_panel(m), "inst", frames=cooking, x=500, y=42)
+    main.place(inst_panel(m), "inst", frames=cooking, x=480, y=42)
     main.place(logo(m), "logoMc", frames=cooking, x=330, y=578, s=0.5)
     main.place(more_games_button(m), "moregames", frames=cooking, x=460, y=578, s=0.5)
     main.place(arrow_hint(m, "arrow_hint", [ARROWS.get(f) for f in range(2, ARROW_FRAMES + 1)]), "arrowMc",

@@ -109,15 +109,15 @@ ARROWS = [
 def look(kind, colour, name=""):
     """What a source shows at rest, about 90 across, centred on the origin."""
     if kind == "bottle":
-        return [bottle(colour, DARK_GREEN, name, s=0.5)]
+        return [bottle(colour, DARK_GREEN, "", s=0.5), name_tag(name, 0, 18, size=12) if name else []]
     if kind == "jar":
         return [jar(colour, RED, name, s=0.75)]
     if kind == "shaker":
         return [shaker(colour, STEEL, name, s=0.75)]
     if kind == "cup":
-        return [bowl("#f4efe6", inside=colour, w=100, y=-12), label(name, 0, 40, 96, 20, 13, True, INK)]
+        return [bowl("#f4efe6", inside=colour, w=100, y=-12), name_tag(name, 0, 36, size=13)]
     if kind == "plate":
-        return [plate(r=46), blob(30, 18, colour, x=0, y=0), label(name, 0, 40, 96, 20, 13, True, INK)]
+        return [plate(r=46), blob(30, 18, colour, x=0, y=0), name_tag(name, 0, 36, size=13)]
     if kind == "eggs":
         return [egg(x=-18, y=4, s=0.7), egg(x=18, y=0, s=0.7)]
     if kind == "noodles":

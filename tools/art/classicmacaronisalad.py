@@ -84,7 +84,7 @@ def water_jug():
     return [P(-44, -50).L(40, -50).L(34, 50).L(-38, 50).Z().shape(fill=alpha(WATER, 0.8), stroke=OUTLINE, width=3),
             P(40, -30).C(74, -30, 74, 30, 36, 30).shape(stroke=OUTLINE, width=8),
             poly([(-44, -50), (-62, -62), (-40, -36)], fill=alpha(WATER, 0.8), stroke=OUTLINE, width=3),
-            label("Water", 0, 10, 70, 26, 16, True, INK)]
+            name_tag("Water", 0, 10, 15)]
 
 
 @picture
@@ -92,7 +92,7 @@ def macaroni_box():
     return [box(0, 0, 96, 130, fill="#2b7bd6", stroke=OUTLINE, width=3, r=8),
             box(0, -12, 70, 56, fill="#fbecc4", stroke=OUTLINE, width=2, r=6),
             macaroni(x=-12, y=-16, s=0.7), macaroni(x=12, y=-6, s=0.7, rot=90),
-            label("Macaroni", 0, 42, 90, 24, 15, True, WHITE)]
+            name_tag("Macaroni", 0, 42, 14)]
 
 
 @picture
@@ -139,7 +139,7 @@ def switch():
     """The stove switch: a rocker on a plate."""
     return [box(0, 4, 120, 64, fill=shade("#d3dae0", 0.3), r=14),
             box(0, 0, 120, 64, fill="#d3dae0", stroke=OUTLINE, width=3, r=14),
-            box(-24, 0, 50, 44, fill=RED, stroke=OUTLINE, width=3, r=8),
+            box(-24, 0, 50, 44, fill=legible(RED, WHITE), stroke=OUTLINE, width=3, r=8),
             label("ON", -24, 0, 46, 30, 17, True, WHITE), label("OFF", 30, 0, 50, 30, 17, True, INK)]
 
 
@@ -177,7 +177,7 @@ def wait_timer(m):
     """The kitchen timer: its hand goes round once over its 89 frames while the macaroni cooks."""
     s = m.symbol("wait_timer", frames=89, plays=True, stops=(89,))
     s.draw(circle(0, 0, 44, fill=WHITE, stroke=OUTLINE, width=4), circle(0, 0, 36, stroke=ORANGE, width=3),
-           label("Cooking...", 0, 62, 140, 28, 18, True, INK))
+           outlined_label("Cooking...", 0, 62, 140, 28, 18, WHITE))
     s.draw(line([(0, 0), (0, -30)], stroke=RED, width=5), keys=[at(1, 0, 0), at(89, 0, 0, rot=359)])
     return s
 
@@ -360,17 +360,17 @@ FOODS = [
     ("foodMc1", "colander_full", lambda: colander(s=0.6, inside=None) + [macaroni_heap(x=0, y=-10, s=0.6)],
      (110, 200), lambda: macaroni_heap(130, 40), 59),
     ("foodMc2", "celery_bowl", lambda: [bowl(GREEN, tint(GREEN, 0.5), w=130), celery_bits(x=0, y=-14, s=1.3),
-                                        label("Celery", 0, 20, 90, 22, 14, True, WHITE)],
+                                        name_tag("Celery", 0, 24, 14)],
      (110, 340), lambda: celery_bits(x=0, y=0, s=1.4), 59),
     ("foodMc3", "pepper_bowl", lambda: [bowl(ORANGE, tint(ORANGE, 0.5), w=130),
                                         [pepper_strip(x=x, y=-16, rot=r) for x, r in ((-20, 20), (14, -30))],
-                                        label("Pepper", 0, 20, 90, 22, 14, True, WHITE)],
+                                        name_tag("Pepper", 0, 24, 14)],
      (110, 480), lambda: [pepper_strip(x=x, y=0, rot=r) for x, r in ((-40, 20), (30, -30), (0, 60))], 59),
     ("foodMc4", "onion_bowl", lambda: [bowl(PURPLE, tint(PURPLE, 0.5), w=130), flecks(ONION_BITS, 10, 70, 20, 5,
                                                                                    x=0, y=-16),
-                                                     label("Onion", 0, 20, 90, 22, 14, True, WHITE)],
+                                                     name_tag("Onion", 0, 24, 14)],
      (690, 240), lambda: flecks(ONION_BITS, 12, 110, 26, 5), 59),
-    ("foodMc5", "dressing_bowl", lambda: [bowl(WHITE, DRESSING, w=130), label("Dressing", 0, 20, 90, 22, 14)],
+    ("foodMc5", "dressing_bowl", lambda: [bowl(WHITE, DRESSING, w=130), name_tag("Dressing", 0, 24, 14)],
      (690, 440), lambda: ellipse(0, 0, 100, 16, fill=alpha(DRESSING, 0.9)), 80),
 ]
 

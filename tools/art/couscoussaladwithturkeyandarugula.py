@@ -167,7 +167,7 @@ def stove_pan(lit=False, inside=None, contents=(), w=360):
 
 @picture
 def knob_face(on):
-    return [knob(on, s=1.6), label("ON" if on else "OFF", 0, 40, 60, 20, 14, True, GREEN if on else RED)]
+    return [knob(on, s=1.6), name_tag("ON" if on else "OFF", 0, 40, 14, GREEN if on else RED, w=50, h=20)]
 
 
 # ---------------------------------------------------------------------------------------------
@@ -259,7 +259,7 @@ def f1(m):
     intro = m.symbol("startpanel", frames=111, stops=(1,))
     card = [panel_face(420, 200, x=0, y=0), label("Couscous salad", 20, -40, 300, 50, 30, True, INK),
             label("with turkey and arugula", 20, 10, 320, 40, 22, True, INK),
-            label("Let's cook!", 20, 60, 300, 40, 24, True, GREEN)]
+            outlined_label("Let's cook!", 20, 60, 300, 40, 24, WHITE, shade(GREEN, 0.6))]
     intro.draw(card, frames=(2, 111),
                keys=tween(2, 20, dict(x=400, y=-150), dict(x=400, y=300), "back")
                + tween(90, 111, dict(x=400, y=300), dict(x=400, y=800, alpha=0), "in"))
@@ -347,7 +347,7 @@ def f2(m):
     pics[14] = None
     timer = m.symbol("cook_timer", frames=101, plays=True, stops=(101,))
     timer.draw(held(7), [steam_wisp(x=-30, y=-60), steam_wisp(x=30, y=-70)])
-    timer.draw(label("Cooking...", 0, -110, 200, 40, 24, True, INK), keys=bob(1, 101, (0, 0), dy=-8))
+    timer.draw(outlined_label("Cooking...", 0, -110, 200, 40, 24, WHITE), keys=bob(1, 101, (0, 0), dy=-8))
     timer.draw(lemon(s=0.5), frames=(1, 20), keys=tween(1, 20, dict(y=-140), dict(y=-10), "in"))
     anims[14] = ("timer14_mc", timer)
     done = m.symbol("cook_done", frames=25, plays=True, stops=(25,))

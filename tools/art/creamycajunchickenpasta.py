@@ -93,7 +93,7 @@ def hob():
             ellipse(px, py + 34, 112, 44, fill="#4a4f55", stroke="#15181b", width=3),
             ellipse(px, py + 34, 74, 28, fill="#2d3136", stroke="#15181b", width=2),
             box(sx, sy, 130, 82, fill="#e9edf0", stroke=OUTLINE, width=3, r=14),
-            label("Stove", sx, sy + 50, 100, 20, 14, True, INK)]
+            name_tag("Stove", sx, sy + 50, 14)]
 
 
 @picture
@@ -254,7 +254,7 @@ def switch_face(word, on):
     return [box(0, 0, 110, 70, fill="#d5dbe0", stroke=OUTLINE, width=3, r=14),
             circle(-24, 0, 22, fill="#3b3f45", stroke=OUTLINE, width=3),
             line([(-24, 0), (-24 + (15 if on else 0), -16 if on else -18)], stroke=WHITE, width=5),
-            label(word, 22, 0, 56, 40, 22, True, GREEN if on else RED)]
+            name_tag(word, 22, 0, 20, GREEN if on else RED, w=56, h=34)]
 
 
 @picture

@@ -74,10 +74,24 @@ def mix(a, b, t):
     return _hex(out + pa[3:])
 
 
-def readable_on(c):
-    """Dark ink on a light colour, white on a dark one."""
+def luminance(c):
+    """The relative luminance of a colour (0 black to 1 white), as contrast ratios use it."""
+    def lin(v):
+        v /= 255
+        return v / 12.92 if v <= 0.03928 else ((v + 0.055) / 1.055) ** 2.4
     r, g, b = _rgb(c)[:3]
-    return INK if 0.299 * r + 0.587 * g + 0.114 * b > 140 else WHITE
+    return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b)
+
+
+def contrast(a, b):
+    """The contrast ratio of two colours, 1 (none) to 21 (black on white)."""
+    la, lb = luminance(a), luminance(b)
+    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+
+
+def readable_on(c):
+    """Dark ink or white, whichever reads better on `c`."""
+    return INK if contrast(INK, c) >= contrast(WHITE, c) else WHITE
 
 
 def shade(c, t=0.25):
@@ -220,6 +234,38 @@ def text(s, bx, by, bw, bh, size=16, bold=False, align="center", fill=INK):
 def label(s, cx, cy, w, h, size=16, bold=True, fill=INK, align="center"):
     """Text in a box given by its centre."""
     return text(s, cx - w / 2, cy - h / 2, w, h, size, bold, align, fill)
+
+
+def legible(c, on=None, ratio=6):
+    """`c` darkened (or, on a dark ground, lightened) until it reads at `ratio` on `on`
+    (CREAM when not given): a word keeps its colour's meaning (green ON, red OFF) and reads."""
+    on = on or CREAM
+    t, out = 0.0, c
+    towards = shade if luminance(on) > 0.18 else tint
+    while contrast(out, on) < ratio and t < 1:
+        t += 0.05
+        out = towards(c, t)
+    return out
+
+
+def text_width(s, size, bold=True):
+    """About how wide a line of text is drawn (the art's sans serif)."""
+    return len(s) * size * (0.64 if bold else 0.58)
+
+
+def fitting(s, w, size, least=9):
+    """The largest size up to `size` at which `s` fits on one line `w` wide."""
+    while size > least and text_width(s, size) > w:
+        size -= 0.5
+    return size
+
+
+def name_tag(s, cx, cy, size=13, ink=INK, w=None, h=None):
+    """A word on a small cream tag centred at (cx, cy): it reads on any art beneath it."""
+    w = w or text_width(s, size) + 14
+    h = h or size + 9
+    return [box(cx, cy, w, h, fill=CREAM, stroke=OUTLINE, width=1.5, r=min(8, h / 3)),
+            label(s, cx, cy, w - 4, h, size, True, legible(ink))]
 
 
 def outlined_label(s, cx, cy, w, h, size=32, fill=WHITE, outline=OUTLINE, spread=None):
@@ -1010,7 +1056,8 @@ def jar(colour=YELLOW, lid=RED, name=""):
             box(0, 20, 72, 76, fill=colour, r=14),
             box(0, -50, 74, 22, fill=lid, stroke=OUTLINE, width=3, r=6),
             box(-26, 10, 8, 60, fill=alpha(WHITE, 0.5), r=4),
-            label(name, 0, 24, 80, 28, size=15, fill=INK) if name else None]
+            box(0, 24, 78, 26, fill=CREAM, stroke=OUTLINE, width=2, r=5) if name else None,
+            label(name, 0, 24, 76, 26, size=fitting(name, 70, 15), fill=INK) if name else None]
 
 
 @picture
@@ -1045,7 +1092,7 @@ def carton(colour=WHITE, band=BLUE, name="Cream"):
             P(-44, -40).L(-22, -76).L(22, -76).L(44, -40).Z().shape(fill=tint(band, 0.6), stroke=OUTLINE, width=3),
             rect(-6, -90, 12, 16, fill=band, stroke=OUTLINE, width=2),
             rect(-44, 0, 88, 40, fill=band, stroke=OUTLINE, width=3),
-            label(name, 0, 20, 86, 36, size=15, fill=WHITE)]
+            name_tag(name, 0, 20, size=fitting(name, 70, 15), w=80, h=28)]
 
 
 @picture
@@ -1672,7 +1719,7 @@ def button_face(text_, w=180, h=64, colour=GREEN, icon=None, size=None):
             box(0, -h * 0.22, w - h * 0.6, h * 0.22, fill=alpha(WHITE, 0.3), r=h * 0.11),
             moved(icon, -w / 2 + h * 0.55, 2) if icon else [],
             outlined_label(text_, (left + w / 2 - 12) / 2, 1, w / 2 - 12 - left, h - 8, size, WHITE,
-                           shade(colour, 0.5), 1.5)]
+                           shade(colour, 0.8), 1.5)]
 
 
 def button(m, sym, text_, w=180, h=64, colour=GREEN, icon=None, keys=None, frames=1, stops=(), plays=False,
@@ -2066,7 +2113,7 @@ def title_board(m, sym="titlePanel", frames=50, settle=40):
            [line([(-130, gy), (130, gy + 6)], stroke=shade(WOOD, 0.15), width=3) for gy in (-120, -40, 60, 130)],
            circle(-90, -150, 9, fill=STEEL, stroke=OUTLINE, width=2),
            circle(90, -150, 9, fill=STEEL, stroke=OUTLINE, width=2),
-           label("Let's cook!", 0, -100, 260, 50, 30, True, CREAM), keys=drop)
+           outlined_label("Let's cook!", 0, -100, 260, 50, 30, CREAM), keys=drop)
     s.place(play_button(m, "board_play", keys=drop, frames=frames, stops=(frames,), plays=True), "playBut",
             frames=(1, frames), y=10)
     s.place(more_games_button(m, "board_moregames", keys=drop, frames=frames, stops=(frames,), plays=True),

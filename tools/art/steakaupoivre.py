@@ -115,7 +115,7 @@ def shopping_bag(front=True):
                   width=8) if front else None,
             P(-110, -90).L(110, -90).L(95, 115).L(-95, 115).Z().shape(fill="#d6a86a", stroke=OUTLINE, width=3),
             P(-110, -90).L(110, -90).L(104, -60).L(-104, -60).Z().shape(fill=shade("#d6a86a", 0.15)),
-            label("Market", 0, 30, 160, 40, 26, True, shade("#d6a86a", 0.55))]
+            label("Market", 0, 30, 160, 40, 26, True, shade("#d6a86a", 0.7))]
 
 
 @picture
