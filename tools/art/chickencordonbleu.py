@@ -117,7 +117,7 @@ def labelled_bowl(inside, heap=(), name="", colour="#8ecae6", w=130):
     """A bowl holding `heap` on a bed of `inside`, its name on its side; empty when `inside` is
     None. Centred on the origin (about 130 x 80)."""
     return [bowl(colour, inside or tint(colour, 0.55), w=w, y=-14), list(heap) if inside else [],
-            label(name, 0, 22, w * 0.7, 24, 16, True, INK) if name else None]
+            name_tag(name, 0, 22, 15) if name else None]
 
 
 def flour_bowl(full=True):
@@ -456,7 +456,7 @@ def game2(m):
     scr.place(drag_item(m, "egg", egg_cup([egg(y=-22)]), held(egg(), rot=30), egg_cup()), "itemMc5", x=690, y=200)
     scr.place(drag_item(m, "crumb_bowl", crumb_bowl(), held(crumb_bowl()), crumb_bowl(False)), "itemMc6",
               x=110, y=410)
-    arrows = {6: (110, 222, "down"), 7: (690, 140, "down"), 8: (660, 356, "down"), 23: (400, 244, "down"),
+    arrows = {6: (110, 222, "down"), 7: (625, 200, "right"), 8: (660, 356, "down"), 23: (400, 244, "down"),
               24: (192, 410, "left")}
     return scr, arrows
 

@@ -83,21 +83,26 @@ def above(p, dy=55):
     return (p[0], p[1] - dy, "down")
 
 
+def left_of(p, dx=58):
+    """An arrow beside a source high on the right, clear of the sound toggle above it."""
+    return (p[0] - dx, p[1], "right")
+
+
 def below(p, dy=55):
     return (p[0], p[1] + dy, "up")
 
 
 # Where the arrow hint's frames 2 to 49 point.
 ARROWS = [
-    above(L1), above(R1), above((415, 345)), above((180, 490)), above((600, 350)), above(L2),  # 2-7
-    above(L1), above((180, 490)), above(L2), above(R1), above((390, 360)),  # 8-12
+    above(L1), left_of(R1), above((415, 345)), above((180, 490)), above((600, 350)), above(L2),  # 2-7
+    above(L1), above((180, 490)), above(L2), left_of(R1), above((390, 360)),  # 8-12
     above(L1), above(L2), above((180, 490)), above((540, 480)), above((365, 345)),  # 13-17
-    above(R1), above(R2), above((540, 480)), below(T1), below(T2), below(T3), above(R3),  # 18-24
+    left_of(R1), above(R2), above((540, 480)), below(T1), below(T2), below(T3), above(R3),  # 18-24
     above(L1), above((160, 500)), (470, KNOB_AT[1], "left"), above(L2), above((415, 345)),  # 25-29
-    above(R1), above((415, 345)), above((160, 500)), above(L1), above((415, 345)),  # 30-34
-    above(L2), above(R1), above((415, 345)), above(R2), below(T1), below(T2),  # 35-40
-    above(L2), above((115, 490)), above(R1), above(R2),  # 41-44
-    above(L1), above(L2), above(R1), above(R2), below(T1),  # 45-49
+    left_of(R1), above((415, 345)), above((160, 500)), above(L1), above((415, 345)),  # 30-34
+    above(L2), left_of(R1), above((415, 345)), above(R2), below(T1), below(T2),  # 35-40
+    above(L2), above((115, 490)), left_of(R1), above(R2),  # 41-44
+    above(L1), above(L2), left_of(R1), above(R2), below(T1),  # 45-49
 ]
 
 
@@ -308,15 +313,16 @@ def pan_holder(m, sym, additions, taps):
 
 
 def start_panel(m):
-    """The intro card: it comes down, says what the game is about, and goes; frame 90 shows
+    """The intro card: it comes in, says what the game is about, and goes; frame 90 shows
     nothing."""
     s = m.symbol("startpanel", frames=90, stops=(1, 90))
     card = [box(400, 300, 520, 260, fill=CREAM, stroke=OUTLINE, width=4, r=24),
-            label("Chicken Pad Thai", 400, 220, 460, 50, 34, True, ORANGE),
+            label("Chicken Pad Thai", 400, 220, 460, 50, 34, True, legible(ORANGE)),
             label("Mix the sauces, soak the noodles,", 400, 290, 480, 34, 22, True, INK),
             label("fry everything in the pan", 400, 325, 480, 34, 22, True, INK),
             label("and serve it hot!", 400, 360, 480, 34, 22, True, INK)]
-    s.draw(card, frames=(2, 89), keys=[key(2, y=-600), key(20, y=0), key(70, y=0), key(89, y=-600)])
+    # It slides in from the side, below the instruction panel's row, so it never hides it.
+    s.draw(card, frames=(2, 89), keys=[key(2, x=-800), key(20, x=0), key(70, x=0), key(89, x=800)])
     return s
 
 

@@ -67,21 +67,31 @@ INSTRUCTIONS = {
            35: "A little more olive oil", 36: "Tap the pot to serve the salad", 37: "Enjoy your salad!"},
 }
 
+def beside(p, gap=58):
+    """An arrow beside an item of a column, pointing at it from the middle of the room, so that
+    it shows one slot, never the gap between two."""
+    return (p[0] + gap, p[1], "left") if p[0] < 400 else (p[0] - gap, p[1], "right")
+
+
+def under(p, gap=45):
+    return (p[0], p[1] + gap, "up")
+
+
 ARROWS = {
     "f1": {2: above(F1["item1"], 60), 3: above(F1["place1"], 60), 4: above(F1["item2"], 60),
            5: above(F1["place2"], 60)},
-    "f2": {6: (F2["knob"][0] - 40, F2["knob"][1], "right"), 7: above(F2["items"][0], 48),
+    "f2": {6: (F2["knob"][0] - 40, F2["knob"][1], "right"), 7: beside(F2["items"][0]),
            8: above(F2["zone"], 70), 16: above(F2["zone"], 70),
-           **{9 + i: above(p, 48) for i, p in enumerate(F2["items"][1:])}},
-    "f3": {17: (F3["knob"][0] - 40, F3["knob"][1], "right"), 18: above(F3["items"][0], 48),
-           19: above(F3["zone"], 80), 20: above(F3["items"][1], 48), 13: above(F3["items"][2], 48),
+           **{9 + i: beside(p) for i, p in enumerate(F2["items"][1:])}},
+    "f3": {17: (F3["knob"][0] - 40, F3["knob"][1], "right"), 18: beside(F3["items"][0]),
+           19: above(F3["zone"], 80), 20: beside(F3["items"][1]), 13: beside(F3["items"][2]),
            21: above(F3["knife"], 40), 22: above(F3["board"], 80)},
-    "f4": {23: above(F4["items"][0], 48), 24: above(F4["bowl"], 70), 25: above(F4["items"][1], 48),
-           26: above(F4["items"][2], 48), 27: above(F4["items"][3], 48), 28: above(F4["items"][4], 48)},
-    "f5": {29: above(F5["item41"], 50), 30: above(F5["carrot"], 60), 31: above(F5["pot"], 90),
-           32: above(F5["items"][0], 45), 33: above(F5["carrot"], 60), 34: above(F5["items"][1], 45),
-           35: above(F5["items"][2], 45), 36: above(F5["items"][3], 45), 37: above(F5["items"][5], 45),
-           38: above(F5["items"][4], 45)},
+    "f4": {23: beside(F4["items"][0]), 24: above(F4["bowl"], 70), 25: beside(F4["items"][1]),
+           26: beside(F4["items"][2]), 27: beside(F4["items"][3]), 28: beside(F4["items"][4])},
+    "f5": {29: above(F5["item41"], 50), 30: above(F5["carrot"], 60), 31: (F5["pot"][0] + 110, F5["pot"][1], "left"),
+           32: under(F5["items"][0]), 33: above(F5["carrot"], 60), 34: under(F5["items"][1]),
+           35: under(F5["items"][2]), 36: under(F5["items"][3]), 37: under(F5["items"][5]),
+           38: under(F5["items"][4])},
 }
 
 

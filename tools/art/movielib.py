@@ -1069,7 +1069,7 @@ def shaker(colour=WHITE, cap=STEEL, name=""):
     for hx, hy in ((-10, -44), (0, -48), (10, -44), (-5, -38), (5, -38)):
         out.append(circle(hx, hy, 2.5, fill=OUTLINE))
     if name:
-        out.append(label(name, 0, 14, 64, 30, size=13, fill=readable_on(colour)))
+        out.append(name_tag(name, 0, 14, fitting(name, 50, 13)))
     return out
 
 
