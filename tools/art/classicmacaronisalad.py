@@ -136,11 +136,15 @@ def snowflake(r=14):
 
 @picture
 def switch():
-    """The stove switch: a rocker on a plate."""
+    """The stove switch: a power button on a plate. It turns the stove on and later off, so it
+    shows no state of its own; the stove's lamp and its "ON" show whether it is on."""
+    ring = legible(RED, "#d3dae0")
     return [box(0, 4, 120, 64, fill=shade("#d3dae0", 0.3), r=14),
             box(0, 0, 120, 64, fill="#d3dae0", stroke=OUTLINE, width=3, r=14),
-            box(-24, 0, 50, 44, fill=legible(RED, WHITE), stroke=OUTLINE, width=3, r=8),
-            label("ON", -24, 0, 46, 30, 17, True, WHITE), label("OFF", 30, 0, 50, 30, 17, True, INK)]
+            circle(-30, 0, 22, fill=WHITE, stroke=OUTLINE, width=3),
+            P(-38, -8).C(-46, 0, -40, 14, -30, 14).C(-20, 14, -14, 0, -22, -8).shape(stroke=ring, width=4),
+            line([(-30, -16), (-30, -2)], stroke=ring, width=4),
+            label("ON / OFF", 22, 0, 64, 40, 14, True, INK)]
 
 
 # ---------------------------------------------------------------------------------------------
@@ -165,7 +169,7 @@ def knob_animation(m):
     s.draw(knob(True), frames=2)
     s.draw(knob(False), frames=(3, 35), keys=[at(3, 0, 0, rot=60), at(10, 0, 0)])
     s.draw(lamp, frames=(2, 12), keys=[at(2, 44, 0), at(3, 44, 0), at(12, 44, 0, alpha=0)])
-    s.draw(label("ON", 80, 0, 40, 24, 16, True, "#d23c2a"), frames=(2, 12), keys=[at(2, 0, 0), at(3, 0, 0),
+    s.draw(name_tag("ON", 80, 0, 16, RED, w=44, h=26), frames=(2, 12), keys=[at(2, 0, 0), at(3, 0, 0),
                                                                                  at(12, 0, 0, alpha=0)])
     for i in range(3):
         s.draw(steam_wisp(), frames=(14 + i * 4, 35), keys=fade_in(14 + i * 4, 24 + i * 4,
@@ -190,8 +194,9 @@ def stove_animation(m):
     s.draw(flame(sx=1.6), frames=(3, 126), keys=[at(3, px, BURNER_Y, s=0.1, alpha=0), at(8, px, BURNER_Y)])
     s.draw(pot("#c0392b"), frames=(3, 126), keys=slide(3, 12, (px - 320, py), (px, py), "out"))
     ix, iy = px, py - 52
-    s.draw(water_jug(), frames=(20, 50), keys=pour(20, 50, (ix + 110, iy - 110), tilt=-70, hold=0.6))
-    stream = [at(26, ix + 60, iy - 110, sy=0.05), at(30, ix + 60, iy - 100), at(44, ix + 60, iy - 60, sy=0.05)]
+    # The jug pours low over the pot, clear of the instruction panel above it.
+    s.draw(water_jug(), frames=(20, 50), keys=pour(20, 50, (ix + 110, iy - 70), tilt=-70, hold=0.6))
+    stream = [at(26, ix + 60, iy - 70, sy=0.05), at(30, ix + 60, iy - 62), at(44, ix + 60, iy - 30, sy=0.05)]
     s.draw(box(0, 40, 12, 80, fill=WATER, r=6), frames=(26, 44), keys=stream)
     appear(s, ellipse(0, 0, 86, 10, fill=WATER), 28, 44, 126, ix, iy)
     for i in range(4):
@@ -212,12 +217,15 @@ def macaroni_pour(m):
     """itemMc1: the box of macaroni; from frame 3, moved over the pot, it pours and goes."""
     s = m.symbol("macaroni_box", frames=52, stops=(1, 2, 52))
     s.draw(solid(macaroni_box()), frames=1)
-    s.draw(solid(macaroni_box(rot=-25)), frames=2)
-    s.draw(macaroni_box(), frames=(3, 46), keys=pour(3, 46, (60, -150), tilt=-110, hold=0.6))
+    s.draw(solid(macaroni_box(rot=-12)), frames=2)
+    # Dropped, it still stands where it was let go (the zone's middle) and rises from there to
+    # pour, low enough to stay clear of the instruction panel.
+    zx, zy = STOVE_AT[0] + POT_IN[0] - POUR_AT[0], STOVE_AT[1] + POT_IN[1] - POUR_AT[1]
+    s.draw(macaroni_box(), frames=(3, 46), keys=[key(3, x=zx, y=zy)] + pour(7, 46, (60, -110), tilt=-110, hold=0.6))
     for i in range(6):
-        f0 = 8 + i * 4
+        f0 = 9 + i * 4
         s.draw(macaroni(s=0.6, rot=i * 50), frames=(f0, f0 + 12),
-               keys=tween(f0, f0 + 12, dict(x=20 - i * 6, y=-150), dict(x=-10 + i * 8, y=WATER_LINE, alpha=0.2)))
+               keys=tween(f0, f0 + 12, dict(x=20 - i * 6, y=-110), dict(x=-10 + i * 8, y=WATER_LINE, alpha=0.2)))
     appear(s, moved(macaroni_heap(100, 20), sy=0.45), 20, 40, 52, 0, WATER_LINE)
     s.draw(sparkle(r=14), frames=(46, 52), keys=pop_in(46, 52, (70, WATER_LINE - 40)))
     return s

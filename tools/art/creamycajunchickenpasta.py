@@ -275,15 +275,18 @@ def held(s, shapes):
     s.draw(shapes, frames=2, keys=[key(2, y=-6, s=1.06)])
 
 
-def pouring(m, sym, full, empty, pieces, last, lands, to, tilt=-65, mouth=(-30, 20), liquid=None):
+def pouring(m, sym, full, empty, pieces, last, lands, to, tilt=-65, mouth=(-30, 20), liquid=None, zone=None):
     """A drag item that pours into what lies `to` below it: frame 1 resting, 2 held; from 3 it
     tips over, `pieces` (or a stream of `liquid`) fall from `mouth` and reach `to` just before
-    frame `lands`, then the empty container fades out, gone by `last` (a stop)."""
+    frame `lands`, then the empty container fades out, gone by `last` (a stop). The drop moves
+    it up to where it pours: frame 3 still shows it where it was let go, the middle of the drop
+    zone (`zone` from there, `to` when not given), and it rises from there as it tips."""
     s = m.symbol(sym, frames=last, stops=(last,))
     s.draw(full, frames=1)
     held(s, full)
     t1 = 10
-    s.draw(full, frames=(3, t1 - 1), keys=tween(3, t1 - 1, {}, dict(rot=tilt * 0.8), "out"))
+    zx, zy = zone or to
+    s.draw(full, frames=(3, t1 - 1), keys=tween(3, t1 - 1, dict(x=zx, y=zy), dict(rot=tilt * 0.8), "out"))
     gone = max(lands + 3, last - 10)
     if empty:
         s.draw(empty, frames=(t1, last - 1),
@@ -379,7 +382,8 @@ def step1(m):
     hx, hy = 128, 472.25
     rest = (504, 254.2)
     scr.place(pouring(m, "chicken", chicken_plate(), plate(r=68), raw_chicken(s=0.8), 50, 25,
-                      (bx - rest[0], by - rest[1]), tilt=-60, mouth=(-34, 50)),
+                      (bx - rest[0], by - rest[1]), tilt=-60, mouth=(-34, 50),
+                      zone=(bx - rest[0], by + 30 - rest[1])),
               "chicken_mc", x=hx, y=hy)
 
     cx, cy = 680, 470
@@ -528,9 +532,13 @@ def step5(m):
     strands = m.symbol("linguine_falling", frames=92, stops=(92,), plays=True)
     falling(strands, linguine(70, 24, 4), 14, 75, (-15, 60), to, n=3)
     pasta = m.symbol("linguine", frames=137, stops=(137,))
-    pasta.draw(linguine_bowl(), frames=1)
-    held(pasta, linguine_bowl())
-    pasta.draw(linguine_bowl(), frames=(3, 11), keys=tween(3, 11, {}, dict(rot=-64), "out"))
+    # Waiting and carried, the bowl is drawn on its middle, whole above the stage's edge and
+    # under the pointer; dropped, it rises from where it was let go to where it pours.
+    lift = -56
+    pasta.draw(linguine_bowl(y=lift), frames=1)
+    held(pasta, linguine_bowl(y=lift))
+    pasta.draw(linguine_bowl(), frames=(3, 11), keys=tween(3, 11, dict(x=to[0], y=to[1] - 7 + lift), dict(rot=-64),
+                                                          "out"))
     pasta.draw(linguine_bowl_empty(), frames=(12, 136),
                keys=[key(12, rot=-80), key(100, rot=-80), key(136, rot=-40, y=-20, alpha=0)])
     pasta.place(strands, "pour_mc", frames=(3, 137))

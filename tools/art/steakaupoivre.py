@@ -131,21 +131,21 @@ def steak_pack(colour=RAW_STEAK):
 @picture
 def shallots():
     """Two shallots, centred on the origin (about 110 x 80)."""
-    return [onion("#c98aa0", x=-26, y=6, s=0.62), onion("#b9788e", x=28, y=0, s=0.7)]
+    return [onion("#c98aa0", x=-26, y=6, s=0.62), onion("#b9788e", x=28, y=0, s=0.7), name_tag("Shallots", 0, 30, 13)]
 
 
 @picture
 def shallot_bowl(full=True):
     return [bowl("#90be6d", tint("#90be6d", 0.55), w=130),
             onion_rings("#e6b8c8", x=0, y=-16, s=1.1) if full else None,
-            label("Shallot", 0, 26, 90, 22, 15, True, INK)]
+            name_tag("Shallot", 0, 26, 15)]
 
 
 @picture
 def pepper_bowl(full=True):
     return [bowl("#e76f51", tint("#e76f51", 0.55), w=130),
             peppercorns(14, 70, 26, x=0, y=-16) if full else None,
-            label("Pepper", 0, 26, 90, 22, 15, True, INK)]
+            name_tag("Pepper", 0, 26, 15)]
 
 
 @picture
@@ -196,16 +196,16 @@ def tick(colour=GREEN):
 
 @picture
 def thought_bubble():
-    return [circle(-80, 88, 8, fill=WHITE, stroke=OUTLINE, width=2),
-            circle(-62, 70, 12, fill=WHITE, stroke=OUTLINE, width=2),
+    # Its dots trail off to the left, clear of the bag's handle below it.
+    return [circle(-130, 46, 8, fill=WHITE, stroke=OUTLINE, width=2),
+            circle(-112, 30, 12, fill=WHITE, stroke=OUTLINE, width=2),
             box(0, 0, 200, 120, fill=WHITE, stroke=OUTLINE, width=3, r=50),
             label("I need:", 0, -42, 120, 24, 16, True, INK)]
 
 
 GOODS = [
     ("steak", steak_pack()),
-    ("pepper", [jar(PEPPER, RED), box(0, 24, 70, 26, fill=CREAM, stroke=OUTLINE, width=2, r=4),
-                label("Pepper", 0, 24, 66, 24, 15, True, INK)]),
+    ("pepper", [jar(PEPPER, RED, "Pepper")]),
     ("butter", butter()),
     ("cream", carton(name="Cream")),
     ("shallot", shallots()),
@@ -228,7 +228,8 @@ def purchase_page(m):
 
 
 BAG_AT = (610, 330)
-BAGGED = [(-60, -100), (-20, -110), (20, -100), (60, -110), (0, -96)]
+# Each thing in the bag shows its top and its name above the bag's rim, none over another.
+BAGGED = [(-70, -114), (-14, -122), (34, -104), (80, -122), (84, -72)]
 GOOD_AT = [(110, 200), (270, 200), (110, 400), (270, 372), (190, 540)]
 GOOD_SCALE = [0.9, 0.9, 0.9, 0.8, 0.9]
 
@@ -264,6 +265,10 @@ def purchase_page_now(m):
     for i, (_, pic) in enumerate(GOODS):
         dream.draw(moved(pic, 0, 14, sx=0.5), frames=i + 1)
     scr.place(dream, "dreamMc", x=BAG_AT[0] + 40, y=BAG_AT[1] - 130)
+    # A low crate for what would otherwise lie on the floor.
+    cx, cy = GOOD_AT[4]
+    scr.draw(box(cx, cy + 40, 150, 36, fill=WOOD, stroke=OUTLINE, width=3, r=6),
+             line([(cx - 70, cy + 40), (cx + 70, cy + 40)], stroke=shade(WOOD, 0.3), width=3))
     for i, ((name, pic), (gx, gy), gs) in enumerate(zip(GOODS, GOOD_AT, GOOD_SCALE)):
         good = frames_of(m, "good_" + name, [moved(pic, sx=gs), None, None])
         scr.place(good, "itemClip%d" % (i + 1), x=gx, y=gy)
