@@ -328,16 +328,20 @@ PLATE_AT = (690, 420)
 PLATE_STEAKS = [(-44, -2), (44, 4)]
 
 
+FLAME_AT = (PAN_IN[0], PAN_IN[1] + 64)  # the burner's flames lick the pan's front from below
+
+
 def stove_top(lit):
-    """The stove with the frying pan on its left burner."""
-    return [stove(360, lit=(0,) if lit else ()), pan(x=PAN_IN[0], y=PAN_IN[1], s=0.95)]
+    """The stove with the frying pan on its left burner, and its flames in front while lit."""
+    return [stove(360), pan(x=PAN_IN[0], y=PAN_IN[1], s=0.95),
+            flame(x=FLAME_AT[0], y=FLAME_AT[1], s=0.8) if lit else None]
 
 
-def in_pan(shapes_at, f0, f1, end, s, frm_y=-170):
-    """Something that drops into the pan and stays."""
+def in_pan(shapes_at, f0, f1, end, s):
+    """Something dropped on the pan that settles into its place there. It starts from the pan's
+    middle, where it was let go (the drop zone's middle), so the drop never seems to jump."""
     px, py = shapes_at[1]
-    s.draw(shapes_at[0], frames=(f0, end), keys=slide(f0, f1, (PAN_IN[0] + px, PAN_IN[1] + frm_y),
-                                                       (PAN_IN[0] + px, PAN_IN[1] + py), "out"))
+    s.draw(shapes_at[0], frames=(f0, end), keys=slide(f0, f1, PAN_IN, (PAN_IN[0] + px, PAN_IN[1] + py), "out"))
 
 
 def oil_pool():
@@ -358,8 +362,8 @@ def searing_animations(m):
     anim1.draw(second, frames=(1, 4))
 
     a2 = animation(m, "sear_oil", 45, plays=True)
-    a2.draw(bottle(OIL, DARK_GREEN, "Oil", s=0.6), frames=(2, 40), keys=pour(2, 40, (px - 60, py - 150), tilt=110,
-                                                                               hold=0.6))
+    a2.draw(bottle(OIL, DARK_GREEN, "Oil", s=0.6), frames=(2, 40),
+            keys=[at(2, px, py)] + pour(6, 40, (px - 60, py - 150), tilt=110, hold=0.6))
     stream(a2, OIL, 10, 32, py - 130, py, px - 20)
     a2.draw(oil_pool(), frames=(14, 45), keys=[at(14, 0, 0, alpha=0), at(34, 0, 0)])
     sparkles(a2, 38, 45, [(px + 110, py - 40)])
@@ -371,7 +375,7 @@ def searing_animations(m):
             a.draw(seared_steak(0.5, x=px + PAN_STEAKS[0][0], y=py + PAN_STEAKS[0][1]))
         sx, sy = PAN_STEAKS[1 if first_in_pan else 0]
         a.draw(peppered_steak(RAW_STEAK, 0.5), frames=(1, 30),
-               keys=slide(1, 8, (px + sx, py - 160), (px + sx, py + sy)))
+               keys=slide(1, 8, (px, py), (px + sx, py + sy)))
         a.draw(seared_steak(0.5), frames=(24, frames),
                keys=[at(24, px + sx, py + sy, alpha=0), at(30, px + sx, py + sy)])
         for i in range(3):
@@ -443,12 +447,14 @@ def stove_step(m, sym, frames, stage, new_item=None, liquid=None):
     if new_item:
         shapes, tilt = new_item
         end = max(4, frames - 4)
+        # Each starts where it was let go, over the pan's middle: a bottle rises from there to pour,
+        # a piece stays there and melts away.
         if tilt:
-            a.draw(shapes, frames=(1, end), keys=pour(1, end, (px - 60, py - 150), tilt=tilt, hold=0.6))
-            stream(a, liquid, 4, max(6, end - 4), py - 120, py, px - 20)
+            a.draw(shapes, frames=(1, end), keys=[at(1, px, py)] + pour(5, end, (px - 60, py - 150), tilt=tilt,
+                                                                          hold=0.6))
+            stream(a, liquid, 8, max(10, end - 4), py - 120, py, px - 20)
         else:
-            a.draw(shapes, frames=(1, end), keys=slide(1, max(2, end // 2), (px, py - 170), (px, py), "out") +
-                   [at(end, px, py, alpha=0)])
+            a.draw(shapes, frames=(1, end), keys=[at(1, px, py), at(end // 2, px, py), at(end, px, py, alpha=0)])
     for i in range(2):
         f0 = 2 + i * max(1, frames // 4)
         f1 = min(frames, f0 + max(4, frames // 3))
@@ -469,9 +475,11 @@ def stove_animations(m):
     s.draw(stove_top(False), frames=1)
     # The switch's face goes with the cold stove: once lit, nothing asks to turn it on.
     s.draw(moved(switch_face(), x=SWITCH_AT[0], y=SWITCH_AT[1]), frames=1)
-    s.draw(stove_top(True), frames=(2, 12))
+    s.draw(stove_top(False), frames=2)
+    s.draw(stove_top(True), frames=(3, 12))
     lit = animation(m, "stove_light", 12, plays=True)
-    lit.draw(flame(x=-90, y=-44, s=1.2), keys=[at(1, 0, 0, s=0.2, alpha=0), at(8, 0, 0, s=1.1), at(12, 0, 0)])
+    fx, fy = FLAME_AT
+    lit.draw(flame(s=0.8), keys=[at(1, fx, fy, s=0.2, alpha=0), at(8, fx, fy, s=1.1), at(12, fx, fy)])
     s.place(lit, "s2", frames=2)
     px, py = PAN_IN
     s.place(stove_step(m, "stove_butter", 11, 1, (butter(s=0.5), 0)), "s3", frames=3)
@@ -616,7 +624,8 @@ def serving_animation(m):
     def lands(sym, frames, i):
         a = animation(m, sym, frames, plays=True)
         sx, sy = SERVE_STEAKS[i]
-        a.draw(sauced_steak(0.55), keys=slide(1, 8, (sx, sy - 140), (sx, sy), "out"))
+        # From the plate's middle, where it was let go, to its place on the plate.
+        a.draw(sauced_steak(0.55), keys=slide(1, 8, (0, 0), (sx, sy), "out"))
         a.draw(steam_wisp(), frames=(6, frames), keys=fade_in(6, min(frames, 14), (sx, sy - 40)))
         sparkles(a, frames - 6, frames, [(sx + 60, sy - 40)])
         return a
