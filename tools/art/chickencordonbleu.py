@@ -532,7 +532,8 @@ def game4(m):
     scr = m.screen("game4")
     scr.draw(kitchen(wall=WALL_COLOUR))
     scr.place(frying_animation(m), "anim7", x=HOB_AT[0], y=HOB_AT[1])
-    scr.place(button(m, "btn_on", "Turn on", 160, 52, RED, size=22), "onMc", x=400, y=474)
+    # The switch stays as it is once pressed, so it names the stove, not what a press does next.
+    scr.place(button(m, "btn_on", "Stove", 160, 52, RED, icon=power_icon(), size=22), "onMc", x=400, y=474)
     scr.place(hot_spot(m, 200, 90), "hitMc", x=HOB_AT[0] + PAN_IN[0], y=HOB_AT[1] + PAN_IN[1])
     oil = bottle(OIL, DARK_GREEN, "Oil")
     scr.place(drag_item(m, "oil_bottle", oil, held(oil, rot=-30), None), "itemMc8", x=OIL_AT[0], y=OIL_AT[1])
@@ -619,7 +620,7 @@ def game5(m):
     scr = m.screen("game5")
     scr.draw(kitchen(wall=WALL_COLOUR))
     scr.place(sauce_animation(m), "anim5", x=HOB_AT[0], y=HOB_AT[1])
-    scr.place(button(m, "btn_off", "Turn off", 160, 52, BLUE, size=22), "onMc1", x=400, y=474)
+    scr.place(button(m, "btn_off", "Stove", 160, 52, BLUE, icon=power_icon(), size=22), "onMc1", x=400, y=474)
     scr.place(hot_spot(m, 180, 110), "hitMc", x=HOB_AT[0], y=HOB_AT[1] + POT_IN[1])
     block = butter()
     scr.place(drag_item(m, "butter", block, held(block, rot=-15), [poly([(-64, 20), (-40, -10), (72, -10), (50, 36),

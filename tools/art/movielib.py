@@ -1741,6 +1741,14 @@ def play_icon(colour=WHITE):
 
 
 @picture
+def power_icon(colour=WHITE):
+    """A power sign (a ring broken at the top, a bar through the gap), centred on the origin."""
+    ring = P(-7, -11).C(-17, -6, -17, 10, -6, 14).C(4, 18, 16, 8, 14, -2).C(13, -7, 10, -10, 7, -11)
+    return [ring.shape(stroke=OUTLINE, width=7), line([(0, -17), (0, -1)], stroke=OUTLINE, width=7),
+            ring.shape(stroke=colour, width=3.5), line([(0, -17), (0, -1)], stroke=colour, width=3.5)]
+
+
+@picture
 def replay_icon(colour=WHITE):
     """A circular arrow, centred on the origin."""
     return [P(4, -14).Q(-14, -16, -15, 0).Q(-14, 15, 0, 15).Q(13, 14, 15, 2).shape(stroke=colour, width=5),
