@@ -165,7 +165,10 @@ def ingredient(what):
 
 @picture
 def empty_spot(w=80):
-    return [ellipse(0, 30, w / 2, 10, stroke=alpha(OUTLINE, 0.3), width=3)]
+    """Where a thing was taken from, or is still to come: nothing to see, so that no outline
+    litters the drawers or stands for something not there (the unseen outline keeps the place's
+    size)."""
+    return [ellipse(0, 30, w / 2, 10, stroke=alpha(OUTLINE, 0), width=3)]
 
 
 @picture
@@ -380,8 +383,8 @@ def f2(m):
     fill.draw(couscous(w=110, h=26, y=-6), frames=(51, 95))
     stirring(fill, 55, 94)
     bowl_pics = {1: bowl(PINK, inside="#f8dbe5", w=150),
-                 2: [bowl(PINK, inside="#f8dbe5", w=150), box(0, 10, 170, 110, stroke=alpha(YELLOW, 0.9), width=6,
-                                                           r=16)],
+                 # No highlight: while it waits the step is the knob, then the pan.
+                 2: bowl(PINK, inside="#f8dbe5", w=150),
                  3: bowl(PINK, inside="#f8dbe5", w=150), 4: None,
                  5: [bowl(PINK, inside=COUSCOUS, w=150), couscous(w=110, h=26, y=-6)]}
     pink = frames_at_marks(m, "pinkbowl", 5, bowl_pics)
@@ -420,12 +423,11 @@ def f3(m):
     cooked = [turkey_slice(s=0.9, x=-10), flecks(SPICE, 10, 90, 20, 3)]
     slices = [[turkey_slice(s=0.45, x=x, y=y, rot=r), flecks(SPICE, 3, 30, 10, 3, x=x, y=y)]
               for x, y, r in ((-50, -10, 10), (-15, 12, -8), (20, -12, 14), (55, 8, -10))]
-    wood = frames_at_marks(m, "board", 9, {1: board, 2: None, 3: [board, box(0, 0, 240, 150, stroke=alpha(YELLOW, 0.9),
-                                                                         width=6, r=20)],
+    # The board shows no highlight of its own: the steps there are the pan's and the knife's.
+    wood = frames_at_marks(m, "board", 9, {1: board, 2: None, 3: board,
                                      4: None, 5: [board, cooked], 6: None, 7: [board, slices], 8: None, 9: None})
     glow = m.symbol("board_ready", frames=10, plays=True, stops=(10,))
-    glow.draw(board, box(0, 0, 240, 150, stroke=alpha(YELLOW, 0.9), width=6, r=20), keys=tween(1, 10, dict(s=0.9), {},
-                                                                                               "back"))
+    glow.draw(board, keys=tween(1, 10, dict(s=0.9), {}, "back"))
     move = m.symbol("board_fill", frames=54, plays=True, stops=(54,))
     move.draw(board)
     move.draw(spatula(s=0.7), frames=(1, 40), keys=tween(1, 40, dict(x=dx, y=-30), dict(x=0, y=-30)))
