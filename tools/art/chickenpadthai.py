@@ -62,13 +62,13 @@ INSTRUCTIONS = [
     "Add the soaked noodles",
     "Switch off the stove",
     "Add the garlic",
-    "Now add the next ingredient",
+    "Add what the arrow points at to the pan",
     "Pour in the pad thai sauce",
     "Tap the pan to serve",
     "Add the chicken",
     "Crack the eggs into the cup",
     "Pour in the beaten eggs",
-    "Add the next ingredient",
+    "Add the spring onion and the peanuts to the pan",
     "Put the noodles in the pan",
     "Let it cook for a while",
     "Add the bean sprouts",
@@ -84,8 +84,14 @@ def above(p, dy=55):
 
 
 def left_of(p, dx=58):
-    """An arrow beside a source high on the right, clear of the sound toggle above it."""
+    """An arrow beside a source of the right-hand column, clear of the sound toggle and of the
+    label of the source above it."""
     return (p[0] - dx, p[1], "right")
+
+
+def right_of(p, dx=58):
+    """An arrow beside a source of the left-hand column, clear of the label above it."""
+    return (p[0] + dx, p[1], "left")
 
 
 def below(p, dy=55):
@@ -94,15 +100,15 @@ def below(p, dy=55):
 
 # Where the arrow hint's frames 2 to 49 point.
 ARROWS = [
-    above(L1), left_of(R1), above((415, 345)), above((180, 490)), above((600, 350)), above(L2),  # 2-7
-    above(L1), above((180, 490)), above(L2), left_of(R1), above((390, 360)),  # 8-12
-    above(L1), above(L2), above((180, 490)), above((540, 480)), above((365, 345)),  # 13-17
-    left_of(R1), above(R2), above((540, 480)), below(T1), below(T2), below(T3), above(R3),  # 18-24
-    above(L1), above((160, 500)), (470, KNOB_AT[1], "left"), above(L2), above((415, 345)),  # 25-29
+    above(L1), left_of(R1), above((415, 345)), above((180, 490)), above((600, 350)), right_of(L2),  # 2-7
+    above(L1), above((180, 490)), right_of(L2), left_of(R1), above((390, 360)),  # 8-12
+    above(L1), right_of(L2), above((180, 490)), above((540, 480)), above((365, 345)),  # 13-17
+    left_of(R1), left_of(R2), above((540, 480)), below(T1), below(T2), below(T3), left_of(R3),  # 18-24
+    above(L1), above((160, 500)), (470, KNOB_AT[1], "left"), right_of(L2), above((415, 345)),  # 25-29
     left_of(R1), above((415, 345)), above((160, 500)), above(L1), above((415, 345)),  # 30-34
-    above(L2), left_of(R1), above((415, 345)), above(R2), below(T1), below(T2),  # 35-40
-    above(L2), above((115, 490)), left_of(R1), above(R2),  # 41-44
-    above(L1), above(L2), left_of(R1), above(R2), below(T1),  # 45-49
+    right_of(L2), left_of(R1), above((415, 345)), left_of(R2), below(T1), below(T2),  # 35-40
+    right_of(L2), above((115, 490)), left_of(R1), left_of(R2),  # 41-44
+    above(L1), right_of(L2), left_of(R1), left_of(R2), below(T1),  # 45-49
 ]
 
 
@@ -484,7 +490,7 @@ def f7(m):
     scr = screen(m, "f7")
     oil, gar = look("bottle", OIL_C, "Oil"), [garlic(s=0.8)]
     chick, sauce = look("plate", CHICKEN_C, "Chicken"), look("bottle", SAUCE_C, "Sauce")
-    tofu, oyster, sprouts = look("plate", TOFU, "Tofu"), look("bottle", OYSTER, "Oyster"), [bean_sprouts(s=1.2)]
+    tofu, oyster, sprouts = look("plate", TOFU, "Tofu"), look("bottle", OYSTER, "Oyster"), [bean_sprouts(s=0.8)]
     o, g, c, s_, t, oy, sp = OIL_C, GARLIC, CHICKEN_C, SAUCE_C, TOFU, OYSTER, SPROUT
     frames = [(False, [], None), (True, [], None), (True, [o], None), (True, [o], ("add", gar, g, 40)),
               (True, [o, g], None), (True, [o, g], ("add", chick, c, 60)), (True, [o, g, c], None),
@@ -534,7 +540,7 @@ def tap(m, sym, art):
 
 def f9(m):
     scr = screen(m, "f9")
-    noodle, sprouts = look("noodles", NOODLE_C, ""), [bean_sprouts(s=1.2)]
+    noodle, sprouts = look("noodles", NOODLE_C, ""), [bean_sprouts(s=0.8)]
     chick, sauce = look("plate", "#e9b27a", "Chicken"), look("bottle", SAUCE_C, "Sauce")
     peanut, onion_ = [peanuts(s=1.2)], [spring_onion(s=1.2)]
     scr.place(plate_holder(m, "platee2_mc", True), "platee2_mc", x=150, y=500)
