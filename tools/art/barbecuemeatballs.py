@@ -450,7 +450,8 @@ def f3(m):
     scoop.draw(spoon(s=0.7, rot=-30, x=60, y=-80), frames=1)
     scoop.draw(spoon(s=0.7, rot=-30), frames=(2, 10), keys=tween(2, 6, dict(x=60, y=-80), dict(x=0, y=-40)) +
                tween(6, 10, dict(x=0, y=-40), dict(x=30, y=-110), "out")[1:])
-    scoop.draw(meatball(MIXTURE, s=0.8), frames=(6, 10), keys=tween(6, 10, dict(x=-40, y=-40), dict(x=-10, y=-110)))
+    # On frame 10 the scooped ball leaves the spoon: the one that follows the pointer is it.
+    scoop.draw(meatball(MIXTURE, s=0.8), frames=(6, 9), keys=tween(6, 9, dict(x=-40, y=-40), dict(x=-10, y=-110)))
     scr.place(scoop, "doughmc_mc", x=220, y=420)
     ball = m.symbol("meatball_carried", frames=1)
     ball.draw(meatball(MIXTURE, s=0.9))
