@@ -239,12 +239,17 @@ def text_clip(m):
     s = animation(m, "shop_text", 217, stops=(106, 217))
     s.draw(panel_face(560, 100))
     lines = [("Let's buy what we need!", INK, 1, 106, -32),
-             ("Drag each thing into the bag", shade(RED, 0.2), 30, 106, 2),
              ("That's everything, well done!", INK, 108, 217, -32),
              ("Now let's cook!", shade(GREEN, 0.3), 160, 217, 2)]
     for words, colour, f0, f1, ly in lines:
         s.draw(text(words, -200, 0, 460, 30, 21, True, "center", colour), frames=(f0, f1),
                keys=fade_in(f0, f0 + 12, (0, ly)))
+    # The goods are not taken until the shopkeeper is done: a bar fills until they are, and only
+    # then does the panel ask for them.
+    s.draw(box(0, 18, 300, 16, fill=alpha(OUTLINE, 0.15), stroke=OUTLINE, width=2, r=8), frames=(1, 105))
+    s.draw(box(0, 18, 296, 12, fill=ORANGE, r=6), frames=(1, 105), keys=tween(1, 105, dict(sx=0.03), {}))
+    s.draw(text("Drag each thing into the bag", -200, 2, 460, 30, 21, True, "center", shade(RED, 0.2)),
+           frames=106)
     return s
 
 
