@@ -238,27 +238,6 @@ def dial(on=False):
 # Shared symbols and helpers
 
 
-def held(s, shapes, frame=2):
-    """A carried frame: the picture lifted a little over its shadow."""
-    x0, _, x1, y1 = bounds(shapes)
-    s.draw(ellipse((x0 + x1) / 2, y1 + 6, (x1 - x0) * 0.4, 8, fill=alpha(BLACK, 0.18)), frames=frame)
-    s.draw(shapes, frames=frame, keys=[key(frame, y=-6, s=1.05)])
-
-
-def falling(s, shapes, f0, f1, frm, to, n=2):
-    """`shapes` falling from `frm` to `to` between f0 and f1 in `n` waves."""
-    span = max(2, round((f1 - f0) * (0.6 if n > 1 else 1)))
-    for i in range(n):
-        a = f0 + (round(i * (f1 - f0 - span) / (n - 1)) if n > 1 else 0)
-        s.draw(shapes, frames=(a, a + span), keys=tween(a, a + span, dict(x=frm[0], y=frm[1], s=0.7),
-                                                        dict(x=to[0], y=to[1], s=0.95), "in"))
-
-
-def stirring(s, f0, f1, at=(0, -10), rx=34, ry=9, turns=3, tool=None):
-    tool = tool or spoon(rot=-60, s=0.6, x=24, y=-40)
-    s.draw(tool, frames=(f0, f1), keys=stir(f0, f1, at, rx, ry, turns))
-
-
 def hot(m, w, h):
     return hot_spot(m, w, h)
 

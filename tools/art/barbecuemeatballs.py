@@ -299,13 +299,6 @@ def serving_dish(garnish=False):
 # Shared symbols and helpers
 
 
-def held(s, shapes, frame=2):
-    """A carried frame: the picture lifted a little over its shadow."""
-    x0, _, x1, y1 = bounds(shapes)
-    s.draw(ellipse((x0 + x1) / 2, y1 + 6, (x1 - x0) * 0.4, 8, fill=alpha(BLACK, 0.18)), frames=frame)
-    s.draw(shapes, frames=frame, keys=[key(frame, y=-6, s=1.05)])
-
-
 def item(m, sym, shapes, used=None):
     """A drag item: 1 waiting, 2 carried, 3 used (`used`, or nothing)."""
     s = m.symbol(sym, frames=3)

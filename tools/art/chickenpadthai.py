@@ -238,7 +238,8 @@ def receiver(m, sym, empty, full, poured, colour, frames):
     return s
 
 
-def drag_item(m, sym, art):
+def still_item(m, sym, art):
+    """A drag item of one picture: its source shows what is taken."""
     return m.symbol(sym).draw(art)
 
 
@@ -359,7 +360,7 @@ def place_sources(m, scr, key_, items):
     for name, at, art in items:
         drag = drag_name(name)
         shapes = art_of.get((key_, name), art)
-        scr.place(drag_item(m, "%s_%s" % (key_, drag), shapes), drag, x=1000, y=at[1])
+        scr.place(still_item(m, "%s_%s" % (key_, drag), shapes), drag, x=1000, y=at[1])
 
 
 def drag_name(name):

@@ -53,14 +53,10 @@ def solid(shapes):
     return [rect(x0, y0, x1 - x0, y1 - y0, fill=HOT), shapes]
 
 
-def drag_item(m, sym, resting, rot=-25, used=None):
-    """A drag item: resting frame 1, held frame 2 (tipped towards where it goes), used frame 3."""
-    return frames_of(m, sym, [solid(resting), solid(moved(resting, rot=rot)), used])
-
-
-def appear(s, shapes, f0, f1, end, x=0, y=0):
-    """Shapes that fade in over f0..f1 at x, y and stay to frame `end`."""
-    s.draw(shapes, frames=(f0, end), keys=[at(f0, x, y, alpha=0), at(f1, x, y)])
+def solid_item(m, sym, resting, rot=-25, used=None):
+    """A drag item taken by a press anywhere on its box (see `solid`), tipped by `rot` while
+    carried."""
+    return drag_item(m, sym, solid(resting), used, carried=solid(moved(resting, rot=rot)))
 
 
 def fall_into(s, bits, f0, f1, frm, to, end):
@@ -238,9 +234,9 @@ def game1(m):
     zx, zy = STOVE_AT[0] + POT_IN[0], STOVE_AT[1] + POT_IN[1]
     scr.place(hot_spot(m, 200, 120), "hitMc", x=zx, y=zy)
     scr.place(m.once("stove_switch", lambda s: s.draw(solid(switch()))), "onMc", x=735, y=480)
-    scr.place(drag_item(m, "pot_empty", pot("#c0392b", s=0.7), used=None), "panMc", x=110, y=170)
-    scr.place(drag_item(m, "water_jug", water_jug(), rot=-40), "waterMc", x=110, y=330)
-    scr.place(drag_item(m, "pot_lid", lid(s=0.7)), "capMc", x=110, y=470)
+    scr.place(solid_item(m, "pot_empty", pot("#c0392b", s=0.7), used=None), "panMc", x=110, y=170)
+    scr.place(solid_item(m, "water_jug", water_jug(), rot=-40), "waterMc", x=110, y=330)
+    scr.place(solid_item(m, "pot_lid", lid(s=0.7)), "capMc", x=110, y=470)
     scr.place(macaroni_pour(m), "itemMc1", x=735, y=250)
     return scr, {2: (735, 444, "down"), 3: (zx, zy - 76, "down"), 4: (110, 112, "down"), 5: (110, 266, "down"),
                  6: (735, 180, "down"), 7: (110, 430, "down")}
@@ -288,8 +284,8 @@ def game2(m):
     scr.place(colander_animations(m), "animMc2", x=COLANDER_AT[0], y=COLANDER_AT[1])
     scr.place(hot_spot(m, 220, 130), "hitMc", x=COLANDER_AT[0], y=COLANDER_AT[1] - 40)
     cooked = [pot("#c0392b", inside=WATER, s=0.7), moved(macaroni_heap(90, 16), 0, -40, sy=0.5)]
-    scr.place(drag_item(m, "pot_cooked", cooked), "itemMc2", x=120, y=260)
-    scr.place(drag_item(m, "rinse_jug", water_jug(), rot=-40), "itemMc3", x=690, y=260)
+    scr.place(solid_item(m, "pot_cooked", cooked), "itemMc2", x=120, y=260)
+    scr.place(solid_item(m, "rinse_jug", water_jug(), rot=-40), "itemMc3", x=690, y=260)
     return scr, {9: (120, 196, "down"), 10: (690, 194, "down"), 11: (COLANDER_AT[0], COLANDER_AT[1] - 112, "down")}
 
 
@@ -337,7 +333,7 @@ def game3(m):
 # game4: the dressing is stirred
 
 
-def stirring(m):
+def salad_stirring(m):
     s = animation(m, "stir_dressing", 92, stops=(1, 92))
     s.draw(bowl(WHITE, "#f3f1ea", w=260))
     for (dx, dy), colour in zip(DOLLOPS, (MAYO, MUSTARD, VINEGAR, SUGAR)):
@@ -352,7 +348,7 @@ def stirring(m):
 def game4(m):
     scr = m.screen("game4")
     scr.draw(kitchen(wall=WALL_COLOUR))
-    scr.place(stirring(m), "animMc4", x=400, y=380)
+    scr.place(salad_stirring(m), "animMc4", x=400, y=380)
     scr.place(hot_spot(m, 240, 120), "hitMc", x=400, y=350)
     scr.place(frames_of(m, "wooden_spoon", [solid(spoon(s=0.8)), solid(spoon(s=0.8, rot=-30)), None]), "spoonMc",
               x=130, y=470)
@@ -404,7 +400,7 @@ def game5(m):
     scr.place(hot_spot(m, 260, 130), "hitMc", x=SALAD_AT[0], y=SALAD_AT[1] - 30)
     arrows = {11: (SALAD_AT[0], SALAD_AT[1] - 110, "down")}
     for i, (name, sym, picture_, (x, y), _, _) in enumerate(FOODS):
-        scr.place(drag_item(m, sym, picture_()), name, x=x, y=y)
+        scr.place(solid_item(m, sym, picture_()), name, x=x, y=y)
         arrows[16 + i] = (x + 90, y, "left") if x < 400 else (x - 90, y, "right")
     return scr, arrows
 
@@ -440,7 +436,7 @@ def game6(m):
     scr.place(hot_spot(m, 260, 130), "hitMc", x=SALAD_AT[0], y=SALAD_AT[1] - 30)
     scr.place(m.once("salad_bowl", lambda s: s.draw(solid(full_salad()))), "bowlMc", x=SALAD_AT[0], y=SALAD_AT[1])
     scr.place(seasoning(m), "animMc8", x=SALAD_AT[0], y=SALAD_AT[1])
-    scr.place(drag_item(m, "salad_spoon", spoon(s=0.8), used=None), "spMc1", x=120, y=470)
+    scr.place(solid_item(m, "salad_spoon", spoon(s=0.8), used=None), "spMc1", x=120, y=470)
     return scr, {21: (SALAD_AT[0], SALAD_AT[1] - 110, "down"), 8: (120, 420, "down"),
                  22: (SALAD_AT[0], SALAD_AT[1] - 110, "down")}
 
@@ -469,7 +465,7 @@ def game7(m):
     scr.draw(kitchen(wall=WALL_COLOUR))
     scr.place(chilling(m), "animMc9", x=FRIDGE_AT[0], y=FRIDGE_AT[1])
     scr.place(hot_spot(m, 186, 266), "hitMc", x=FRIDGE_AT[0], y=FRIDGE_AT[1])
-    scr.place(drag_item(m, "salad_dish", dish_macaroni_salad(s=0.6), rot=-10), "finalMc", x=180, y=400)
+    scr.place(solid_item(m, "salad_dish", dish_macaroni_salad(s=0.6), rot=-10), "finalMc", x=180, y=400)
     return scr, {24: (180, 320, "down"), 23: (FRIDGE_AT[0] - 110, FRIDGE_AT[1], "right")}
 
 

@@ -199,25 +199,16 @@ def frames_at_marks(m, sym, frames, pictures, stops=(), plays=False):
     return s
 
 
-def falling(s, shapes, f0, f1, frm, to):
-    s.draw(shapes, frames=(f0, f1), keys=tween(f0, f1, dict(x=frm[0], y=frm[1], s=0.8),
-                                               dict(x=to[0], y=to[1], s=0.9), "in"))
-
-
-def stirring(s, f0, f1, at=(0, -10), rx=40, ry=10, turns=3):
-    s.draw(spoon(rot=-60, s=0.6, x=24, y=-40), frames=(f0, f1), keys=stir(f0, f1, at, rx, ry, turns))
-
-
 def nested(m, sym, frames, under, adds, pour_from=(0, -130), stir_from=None):
     """A nested animation that plays by itself: `under` on every frame, `adds` falling in from
     `pour_from` over the first third, then stirred from `stir_from` (a frame) to the end."""
     s = m.symbol(sym, frames=frames, plays=True, stops=(frames,))
     s.draw(under)
     third = max(3, frames // 3)
-    falling(s, adds, 1, third, pour_from, (0, -4))
+    falling(s, adds, 1, third, pour_from, (0, -4), n=1, scale=(0.8, 0.9))
     s.draw(adds, frames=(third + 1, frames), keys=[key(third + 1, y=-4, s=0.9)])
     if stir_from:
-        stirring(s, stir_from, frames)
+        stirring(s, stir_from, frames, rx=40, ry=10)
     return s
 
 
@@ -292,7 +283,7 @@ def f1(m):
         s.draw(whole, frames=(first, first + 1))
         s.draw(empty_spot(), frames=taken)
         dx = place_dx
-        falling(s, pieces, mix_from, mix_from + 8, (dx, -120), (dx, -26))
+        falling(s, pieces, mix_from, mix_from + 8, (dx, -120), (dx, -26), n=1, scale=(0.8, 0.9))
         s.draw(pieces, frames=(mix_from + 9, mix_to), keys=[key(mix_from + 9, x=dx, y=-26, s=0.9)])
         s.draw(spoon(rot=-60, s=0.6), frames=(mix_from + 10, mix_to - 1),
                keys=stir(mix_from + 10, mix_to - 1, (dx + 20, -60), 36, 10, 3))
@@ -379,9 +370,9 @@ def f2(m):
     fill.draw(pan(inside=COUSCOUS, s=0.5), frames=(1, 60),
               keys=tween(1, 30, dict(x=-170, y=-90), dict(x=-40, y=-90, rot=-40), "out") + [key(60, x=-40, y=-90,
                                                                                                     rot=-40)])
-    falling(fill, couscous(w=90, h=24), 25, 50, (-20, -60), (0, -6))
+    falling(fill, couscous(w=90, h=24), 25, 50, (-20, -60), (0, -6), n=1, scale=(0.8, 0.9))
     fill.draw(couscous(w=110, h=26, y=-6), frames=(51, 95))
-    stirring(fill, 55, 94)
+    stirring(fill, 55, 94, rx=40, ry=10)
     bowl_pics = {1: bowl(PINK, inside="#f8dbe5", w=150),
                  # No highlight: while it waits the step is the knob, then the pan.
                  2: bowl(PINK, inside="#f8dbe5", w=150),

@@ -2051,6 +2051,69 @@ def _unique(keys):
 
 
 # ---------------------------------------------------------------------------------------------
+# Steps that every recipe draws: carrying, dropping in, stirring, decorating
+
+
+def tipped(picture_, rot=-25):
+    """An item as it is carried: tipped towards where it goes."""
+    return moved(picture_, rot=rot)
+
+
+def drag_item(m, sym, resting, used=None, rot=-25, carried=None):
+    """A drag item: resting frame 1; carried frame 2, `carried` or the resting picture tipped by
+    `rot`; used frame 3 (`used`, or nothing)."""
+    return frames_of(m, sym, [resting, tipped(resting, rot) if carried is None else carried, used])
+
+
+def held(s, shapes, frame=2, grow=1.05, gap=6):
+    """A carried frame of `s`: the picture lifted a little over its shadow (`gap` below it)."""
+    x0, _, x1, y1 = bounds(shapes)
+    s.draw(ellipse((x0 + x1) / 2, y1 + gap, (x1 - x0) * 0.4, 8, fill=alpha(BLACK, 0.18)), frames=frame)
+    s.draw(shapes, frames=frame, keys=[key(frame, y=-6, s=grow)])
+
+
+def appear(s, shapes, f0, f1, end, x=0, y=0):
+    """Shapes that fade in over f0..f1 at x, y and stay to frame `end`."""
+    s.draw(shapes, frames=(f0, end), keys=[at(f0, x, y, alpha=0), at(f1, x, y)])
+
+
+def falling(s, shapes, f0, f1, frm, to, n=2, scale=(0.7, 0.95), land=0):
+    """`shapes` falling from `frm` to `to` (`land` below it) between f0 and f1 in `n` waves; the
+    last reaches it on f1."""
+    span = max(2, round((f1 - f0) * (0.6 if n > 1 else 1)))
+    for i in range(n):
+        a = f0 + (round(i * (f1 - f0 - span) / (n - 1)) if n > 1 else 0)
+        s.draw(shapes, frames=(a, a + span), keys=tween(a, a + span, dict(x=frm[0], y=frm[1], s=scale[0]),
+                                                        dict(x=to[0], y=to[1] + land, s=scale[1]), "in"))
+
+
+def stirring(s, f0, f1, at=(0, -10), rx=34, ry=9, turns=3, tool=None):
+    """A spoon (or `tool`) going round over frames f0..f1."""
+    tool = tool or spoon(rot=-60, s=0.6, x=24, y=-40)
+    s.draw(tool, frames=(f0, f1), keys=stir(f0, f1, at, rx, ry, turns))
+
+
+@picture
+def tick(colour=GREEN, width=5):
+    """A round badge with a tick, centred on the origin (36 across)."""
+    return [circle(0, 0, 18, fill=colour, stroke=OUTLINE, width=3),
+            line([(-8, 0), (-2, 7), (9, -7)], stroke=WHITE, width=width)]
+
+
+def deco_button(m, name, text_, icon, frames, size=16, tick_width=5):
+    """A decoration button: it squashes when pressed and keeps a tick once used; the last one
+    also throws sparkles before the dish is served."""
+    s = animation(m, "btn_" + name, frames)
+    s.draw(button_face(text_, 150, 62, ORANGE, icon, size),
+           keys=[at(1, 0, 0), at(2, 0, 0), at(4, 0, 0, s=0.86), at(7, 0, 0)])
+    s.draw(box(0, 0, 150, 62, fill=alpha(WHITE, 0.35), r=31), frames=(7, frames))
+    s.draw(tick(width=tick_width), frames=(6, frames), keys=pop_in(6, min(frames, 10), (60, -30)))
+    if frames > 20:
+        sparkles(s, 12, frames, [(-50, -50), (0, -60), (50, -50)])
+    return s
+
+
+# ---------------------------------------------------------------------------------------------
 # Recipe movies: sounds, the title screen and placeholder screens
 
 

@@ -48,16 +48,6 @@ INSTRUCTIONS = [
 # Helpers
 
 
-def held(picture_, rot=-25):
-    """An item as it is carried: tipped towards where it goes."""
-    return moved(picture_, rot=rot)
-
-
-def drag_item(m, sym, resting, used=None, rot=-25):
-    """A drag item: resting frame 1, held frame 2, used frame 3."""
-    return frames_of(m, sym, [resting, held(resting, rot), used])
-
-
 def unseen(shapes):
     """The same shapes, invisible yet hit and measured as before."""
     if isinstance(shapes, dict):
@@ -67,12 +57,7 @@ def unseen(shapes):
     return shapes
 
 
-def appear(s, shapes, f0, f1, end, x=0, y=0):
-    """Shapes that fade in over f0..f1 at x, y and stay to frame `end`."""
-    s.draw(shapes, frames=(f0, end), keys=[at(f0, x, y, alpha=0), at(f1, x, y)])
-
-
-def falling(s, shapes, f0, f1, frm, to, n=4, spread=24):
+def trickle(s, shapes, f0, f1, frm, to, n=4, spread=24):
     """A few bits (salt, pepper, drops) falling from `frm` to `to`, one after another."""
     for i in range(n):
         a = f0 + i * max(1, (f1 - f0) // (n + 2))
@@ -188,13 +173,6 @@ def bubbles(n=5, w=100, colour=WHITE):
 
 
 @picture
-def tick(colour=GREEN):
-    """A round tick badge, centred on the origin."""
-    return [circle(0, 0, 18, fill=colour, stroke=OUTLINE, width=3),
-            line([(-8, 0), (-2, 7), (9, -7)], stroke=WHITE, width=4)]
-
-
-@picture
 def thought_bubble():
     # Its dots trail off to the left, clear of the bag's handle below it.
     return [circle(-130, 46, 8, fill=WHITE, stroke=OUTLINE, width=2),
@@ -299,12 +277,12 @@ def seasoning_animation(m):
     for i, (px, py) in enumerate(TWO_STEAKS):
         s.draw(shaker(WHITE, STEEL, "Salt", s=0.7, rot=160), frames=(2 + i * 25, 26 + i * 25),
                keys=shake(2 + i * 25, 26 + i * 25, (px, py - 120), dx=10, dy=8, rot=10))
-        falling(s, salt, 6 + i * 25, 26 + i * 25, (px, py - 80), (px, py), n=4, spread=16)
+        trickle(s, salt, 6 + i * 25, 26 + i * 25, (px, py - 80), (px, py), n=4, spread=16)
         appear(s, flecks(SALT, 14, 90, 46, 3, seed=i), 14 + i * 25, 24 + i * 25, 165, px, py)
     sparkles(s, 52, 59, [(150, -60)])
     s.draw(pepper_bowl(s=0.8), frames=(66, 130), keys=pour(66, 130, (0, -130), tilt=-110, hold=0.6))
     for i, (px, py) in enumerate(TWO_STEAKS):
-        falling(s, peppercorns(4, 20, 10), 76 + i * 20, 110 + i * 20, (px * 0.4, -90), (px, py), n=4, spread=20)
+        trickle(s, peppercorns(4, 20, 10), 76 + i * 20, 110 + i * 20, (px * 0.4, -90), (px, py), n=4, spread=20)
         appear(s, peppercorns(12, 90, 44), 96 + i * 20, 116 + i * 20, 165, px, py - 4)
     sparkles(s, 140, 165, [(-150, -60), (150, -50), (0, 80)])
     return s
@@ -697,25 +675,12 @@ def final_dish(m):
     return s
 
 
-def deco_button(m, name, text_, icon, frames):
-    """A decoration button: it squashes when pressed and keeps a tick once used; the last one
-    also throws sparkles before the dish is served."""
-    s = animation(m, "btn_" + name, frames)
-    s.draw(button_face(text_, 150, 62, ORANGE, icon, 18),
-           keys=[at(1, 0, 0), at(2, 0, 0), at(4, 0, 0, s=0.86), at(7, 0, 0)])
-    s.draw(box(0, 0, 150, 62, fill=alpha(WHITE, 0.35), r=31), frames=(7, frames))
-    s.draw(tick(), frames=(6, frames), keys=pop_in(6, min(frames, 10), (60, -30)))
-    if frames > 20:
-        sparkles(s, 12, frames, [(-50, -50), (0, -60), (50, -50)])
-    return s
-
-
 def deco_page(m):
     scr = m.screen("decoPage")
     scr.draw(worktop(wall=WALL_COLOUR))
     scr.place(final_dish(m), "finalMc", x=DISH_AT[0], y=DISH_AT[1], s=1.3)
     for (name, text_, icon, frames), x in zip(DECO_BUTTONS, DECO_X):
-        scr.place(deco_button(m, name, text_, icon, frames), name, x=x, y=DECO_Y)
+        scr.place(deco_button(m, name, text_, icon, frames, size=18, tick_width=4), name, x=x, y=DECO_Y)
     return scr, {22 + i: (x, DECO_Y - 44, "down") for i, x in enumerate(DECO_X)}
 
 
