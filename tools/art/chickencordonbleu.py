@@ -563,11 +563,11 @@ def sauce_animation(m):
                keys=tween(f0, f0 + 12, dict(x=ix + px, y=iy - 150), dict(x=ix + px, y=iy, alpha=0.3)))
     s.draw(whisk(s=0.55, rot=-70), frames=(42, 66), keys=stir(42, 66, (ix + 10, iy - 40), 30, 6, 3))
     fill(1, 44, 62, 122)
-    # The milk pours in and sizzles.
-    s.draw(carton(name="Milk", s=0.6), frames=(74, 104), keys=pour(74, 104, (ix - 90, iy - 110), tilt=100, hold=0.6))
-    s.draw(box(0, 60, 12, 120, fill=MILK, stroke=alpha(OUTLINE, 0.3), width=1, r=6), frames=(80, 98),
-           keys=[at(80, ix - 40, iy - 110, sy=0.05), at(84, ix - 40, iy - 105, sy=0.85),
-                 at(98, ix - 40, iy - 60, sy=0.05)])
+    # The milk pours in and sizzles, low over the pot, clear of the instruction panel.
+    s.draw(carton(name="Milk", s=0.6), frames=(74, 104), keys=pour(74, 104, (ix - 90, iy - 70), tilt=100, hold=0.6))
+    s.draw(box(0, 40, 12, 80, fill=MILK, stroke=alpha(OUTLINE, 0.3), width=1, r=6), frames=(80, 98),
+           keys=[at(80, ix - 40, iy - 70, sy=0.05), at(84, ix - 40, iy - 66, sy=0.85),
+                 at(98, ix - 40, iy - 30, sy=0.05)])
     emptied(s, carton(colour="#eef2f5", name="Milk"), 105, 220, MILK_AT, HOB_AT)
     fill(2, 84, 108, 140)
     for i in range(3):
