@@ -23,52 +23,52 @@ MEAT_RAW = "#d46a6a"
 MIXTURE = "#c0705a"
 SAUCE = "#9b2d1c"
 
-INSTRUCTIONS = [
-    "",
-    "Tap the glass cabinet to open it",
-    "Put the eggs on the yellow spot",
-    "Put the Worcestershire sauce on its spot",
-    "Put the bread crumbs on their spot",
-    "Put the garlic powder on its spot",
-    "Put the onion soup mix on its spot",
-    "Put the ground beef on its spot",
-    "Set it down in the middle",
-    "Drag the bread crumbs into the bowl",
-    "Add the ground beef",
-    "Add the garlic powder",
-    "Add the onion soup mix",
-    "Add the Worcestershire sauce",
-    "Add an egg from the carton",
-    "Mix it all with the mixer",
-    "Put the vinegar on its spot",
-    "Put the minced garlic on its spot",
-    "Put the tomato paste on its spot",
-    "Put the pickle relish on its spot",
-    "Put the beef broth on its spot",
-    "Put the dry mustard on its spot",
-    "Put the honey on its spot",
-    "Put the brown sugar on its spot",
-    "Put the salt and pepper on their spot",
-    "Drag the tomato paste into the pot",
-    "Add the dry mustard",
-    "Add the pickle relish",
-    "Add the beef broth",
-    "Add the minced garlic",
-    "Add the vinegar",
-    "Add the honey",
-    "Add the brown sugar",
-    "Add the salt and pepper",
-    "Tap the bowl to scoop some mixture",
-    "Roll it, then tap the plate to put it down",
-    "Turn the stove on",
-    "Put the pan on the stove",
-    "Pour the oil into the pan",
-    "Put the meatballs in the pan",
-    "Frying... wait a little",
-    "Turn the stove off",
-    "Pour the barbecue sauce over the meatballs",
-    "Let it simmer in the sauce...",
-]
+INSTRUCTIONS = {
+    1: "",
+    2: "Tap the glass cabinet to open it",
+    3: "Put the eggs on the yellow spot",
+    4: "Put the Worcestershire sauce on its spot",
+    5: "Put the bread crumbs on their spot",
+    6: "Put the garlic powder on its spot",
+    7: "Put the onion soup mix on its spot",
+    8: "Put the ground beef on its spot",
+    9: "Set it down in the middle",
+    10: "Drag the bread crumbs into the bowl",
+    11: "Add the ground beef",
+    12: "Add the garlic powder",
+    13: "Add the onion soup mix",
+    14: "Add the Worcestershire sauce",
+    15: "Add an egg from the carton",
+    16: "Mix it all with the mixer",
+    17: "Put the vinegar on its spot",
+    18: "Put the minced garlic on its spot",
+    19: "Put the tomato paste on its spot",
+    20: "Put the pickle relish on its spot",
+    21: "Put the beef broth on its spot",
+    22: "Put the dry mustard on its spot",
+    23: "Put the honey on its spot",
+    24: "Put the brown sugar on its spot",
+    25: "Put the salt and pepper on their spot",
+    26: "Drag the tomato paste into the pot",
+    27: "Add the dry mustard",
+    28: "Add the pickle relish",
+    29: "Add the beef broth",
+    30: "Add the minced garlic",
+    31: "Add the vinegar",
+    32: "Add the honey",
+    33: "Add the brown sugar",
+    34: "Add the salt and pepper",
+    35: "Tap the bowl to scoop some mixture",
+    36: "Roll it, then tap the plate to put it down",
+    37: "Turn the stove on",
+    38: "Put the pan on the stove",
+    39: "Pour the oil into the pan",
+    40: "Put the meatballs in the pan",
+    41: "Frying... wait a little",
+    42: "Turn the stove off",
+    43: "Pour the barbecue sauce over the meatballs",
+    44: "Let it simmer in the sauce...",
+}
 
 # Jars: homes (top middle) shared by both mixing screens.
 JAR_HOMES = {"i01_mc": (120, 31), "i02_mc": (755, 235), "i03_mc": (118, 121), "i04_mc": (755, 147),
@@ -324,10 +324,12 @@ def zone(m):
 
 def inst_panel(m):
     """The instruction panel: frame 1 shows nothing, frame N the N-th instruction."""
-    s = m.symbol("inst_panel", frames=len(INSTRUCTIONS))
-    s.draw(panel_face(400, 70), frames=(2, len(INSTRUCTIONS)))
-    for i, t in enumerate(INSTRUCTIONS[1:], start=2):
-        s.draw(label(t, 30, 0, 316, 60, 19, True, INK), frames=i)
+    last = max(INSTRUCTIONS)
+    s = m.symbol("inst_panel", frames=last)
+    s.draw(panel_face(400, 70), frames=(2, last))
+    for f, t in sorted(INSTRUCTIONS.items()):
+        if f > 1:
+            s.draw(label(t, 30, 0, 316, 60, 19, True, INK), frames=f)
     return s
 
 

@@ -22,29 +22,29 @@ OIL = "#f2c14e"
 FROST = "#cfe9fb"
 ARROWS = 27
 
-INSTRUCTIONS = [
-    "Put the chicken breast on the board",  # 1
-    "Lay two slices of ham on it",  # 2
-    "Add two slices of cheese",  # 3
-    "Tap the chicken to roll it up",  # 4
-    "Crack the egg into the bowl",  # 5
-    "Dust the roll with flour",  # 6
-    "Coat it in breadcrumbs",  # 7
-    "Chill the roll in the fridge",  # 8
-    "Turn the stove on",  # 9
-    "Pour oil into the pan",  # 10
-    "Fry the chicken roll",  # 11
-    "Melt the butter in the saucepan",  # 12
-    "Stir in the flour",  # 13
-    "Pour in the milk",  # 14
-    "Add the grated cheese",  # 15
-    "Stir in some mustard",  # 16
-    "Turn the stove off",  # 17
-    "Put the chicken on the plate",  # 18
-    "Pour the sauce into the jug",  # 19
-    "Decorate the dish",  # 20
-    "Let the sauce simmer...",  # 21
-]
+INSTRUCTIONS = {
+    1: "Put the chicken breast on the board",
+    2: "Lay two slices of ham on it",
+    3: "Add two slices of cheese",
+    4: "Tap the chicken to roll it up",
+    5: "Crack the egg into the bowl",
+    6: "Dust the roll with flour",
+    7: "Coat it in breadcrumbs",
+    8: "Chill the roll in the fridge",
+    9: "Turn the stove on",
+    10: "Pour oil into the pan",
+    11: "Fry the chicken roll",
+    12: "Melt the butter in the saucepan",
+    13: "Stir in the flour",
+    14: "Pour in the milk",
+    15: "Add the grated cheese",
+    16: "Stir in some mustard",
+    17: "Turn the stove off",
+    18: "Put the chicken on the plate",
+    19: "Pour the sauce into the jug",
+    20: "Decorate the dish",
+    21: "Let the sauce simmer...",
+}
 
 
 # ---------------------------------------------------------------------------------------------

@@ -21,30 +21,30 @@ DRESSING = "#fbe9b7"
 CELERY = "#9ccc65"
 ONION_BITS = "#efe2f3"
 
-INSTRUCTIONS = [
-    "Turn the stove on",  # 1
-    "Put the pot on the stove",  # 2
-    "Pour in the water",  # 3
-    "Add the macaroni to the boiling water",  # 4
-    "Put the lid on",  # 5
-    "Let the macaroni cook...",  # 6
-    "Turn the stove off",  # 7
-    "Drain the macaroni in the colander",  # 8
-    "Rinse it with cold water",  # 9
-    "Spoon in the mayonnaise",  # 10
-    "Add a spoonful of mustard",  # 11
-    "Add a spoonful of vinegar",  # 12
-    "Add a spoonful of sugar",  # 13
-    "Stir well with the spoon",  # 14
-    "Put the macaroni in the big bowl",  # 15
-    "Add the chopped celery",  # 16
-    "Add the red pepper",  # 17
-    "Add the chopped onion",  # 18
-    "Pour in the dressing",  # 19
-    "Tap the bowl to add salt",  # 20
-    "Tap the bowl again for parsley",  # 21
-    "Chill the salad in the fridge",  # 22
-]
+INSTRUCTIONS = {
+    1: "Turn the stove on",
+    2: "Put the pot on the stove",
+    3: "Pour in the water",
+    4: "Add the macaroni to the boiling water",
+    5: "Put the lid on",
+    6: "Let the macaroni cook...",
+    7: "Turn the stove off",
+    8: "Drain the macaroni in the colander",
+    9: "Rinse it with cold water",
+    10: "Spoon in the mayonnaise",
+    11: "Add a spoonful of mustard",
+    12: "Add a spoonful of vinegar",
+    13: "Add a spoonful of sugar",
+    14: "Stir well with the spoon",
+    15: "Put the macaroni in the big bowl",
+    16: "Add the chopped celery",
+    17: "Add the red pepper",
+    18: "Add the chopped onion",
+    19: "Pour in the dressing",
+    20: "Tap the bowl to add salt",
+    21: "Tap the bowl again for parsley",
+    22: "Chill the salad in the fridge",
+}
 
 
 def solid(shapes):

@@ -43,29 +43,29 @@ ARROWS = [
     (548, 390, "right"),  # 17: the onion garnish
 ]
 
-INSTRUCTIONS = [
-    "Let's cook!",
-    "Drag the chicken into the bowl",
-    "Tap the cajun seasoning",
-    "Stir with the spatula",
-    "Turn the stove on",
-    "Put the pan on the stove",
-    "Add the butter to the pan",
-    "Add the seasoned chicken",
-    "Let the chicken cook",
-    "Add the onion",
-    "Pour in the cream",
-    "Add the tomato",
-    "Sprinkle in the basil",
-    "Add a pinch of salt",
-    "Add the garlic",
-    "Add the pepper",
-    "Add the cheese",
-    "Add the linguine",
-    "Turn the stove off",
-    "Move the pan to the plate",
-    "Garnish the dish",
-]
+INSTRUCTIONS = {
+    1: "Let's cook!",
+    2: "Drag the chicken into the bowl",
+    3: "Tap the cajun seasoning",
+    4: "Stir with the spatula",
+    5: "Turn the stove on",
+    6: "Put the pan on the stove",
+    7: "Add the butter to the pan",
+    8: "Add the seasoned chicken",
+    9: "Let the chicken cook",
+    10: "Add the onion",
+    11: "Pour in the cream",
+    12: "Add the tomato",
+    13: "Sprinkle in the basil",
+    14: "Add a pinch of salt",
+    15: "Add the garlic",
+    16: "Add the pepper",
+    17: "Add the cheese",
+    18: "Add the linguine",
+    19: "Turn the stove off",
+    20: "Move the pan to the plate",
+    21: "Garnish the dish",
+}
 
 
 # ---------------------------------------------------------------------------------------------

@@ -1850,12 +1850,12 @@ def panel_face(w=480, h=76, colour=CREAM):
 
 
 def instruction_panel(m, sym, texts, w=480, h=76, size=21):
-    """The instruction panel: frame N holds texts[N - 1] on a board w x h centred on the origin
-    (place it at about (400, 56))."""
-    s = m.symbol(sym, frames=len(texts))
+    """The instruction panel: frame N holds texts[N] ({frame: text}, the frame the logic shows
+    for that step) on a board w x h centred on the origin (place it at about (400, 56))."""
+    s = m.symbol(sym, frames=max(texts))
     s.draw(panel_face(w, h))
-    for i, t in enumerate(texts):
-        s.draw(label(t, 30, 0, w - 100, h - 10, size, True, INK), frames=i + 1)
+    for f, t in sorted(texts.items()):
+        s.draw(label(t, 30, 0, w - 100, h - 10, size, True, INK), frames=f)
     return s
 
 

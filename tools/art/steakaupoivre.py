@@ -24,24 +24,24 @@ RAW_STEAK = "#c0392b"
 SEARED_STEAK = "#7b3422"
 ARROWS = 24
 
-INSTRUCTIONS = [
-    "Sprinkle salt on the steaks",  # 1
-    "Press crushed pepper onto them",  # 2
-    "Pour oil into the pan",  # 3
-    "Put the steaks in the pan",  # 4
-    "Turn the stove on",  # 5
-    "Melt the butter in the pan",  # 6
-    "Add the chopped shallot",  # 7
-    "Put the seared steaks in",  # 8
-    "Pour in the brandy",  # 9
-    "Add the beef stock",  # 10
-    "Pour in the cream",  # 11
-    "Stir the sauce",  # 12
-    "Stir in the mustard",  # 13
-    "Cover the pan to simmer",  # 14
-    "Serve the steaks on the plate",  # 15
-    "Decorate the dish",  # 16
-]
+INSTRUCTIONS = {
+    1: "Sprinkle salt on the steaks",
+    2: "Press crushed pepper onto them",
+    3: "Pour oil into the pan",
+    4: "Put the steaks in the pan",
+    5: "Turn the stove on",
+    6: "Melt the butter in the pan",
+    7: "Add the chopped shallot",
+    8: "Put the seared steaks in",
+    9: "Pour in the brandy",
+    10: "Add the beef stock",
+    11: "Pour in the cream",
+    12: "Stir the sauce",
+    13: "Stir in the mustard",
+    14: "Cover the pan to simmer",
+    15: "Serve the steaks on the plate",
+    16: "Decorate the dish",
+}
 
 
 # ---------------------------------------------------------------------------------------------
