@@ -20,6 +20,8 @@ const std::set<std::string> kFrameParts = {"inst", "inst_mc", "snd_mc", "moregam
 constexpr double kMinContrast = 4.5;
 // Text that shows less of its colour than this is dimmed on purpose.
 constexpr double kFaded = 0.75;
+// Text drawn smaller than this many pixels high is a smudge, not a word.
+constexpr double kSmallest = 6;
 // A dropped item may settle by this much; farther is a jump the eye sees.
 constexpr double kJump = 12;
 
@@ -284,6 +286,13 @@ void LayoutCheck::noteHomes(const Game& game) {
 }
 
 std::vector<LayoutFinding> LayoutCheck::lookAtText(const Game& game) {
+    // Things still zooming in are on their way: their words are read once they are there.
+    bool zooming = false;
+    collect(game.root(), [&](const Element& e) {
+        zooming |= e.transition && e.transition->kind == TransitionKind::ZoomIn &&
+                   e.transition->progress < 1;
+    });
+    if (zooming) return {};
     // Covers and the arrow come and go over everything; the text is judged as the screen stands
     // once they are out of the way. A carried item moves with the pointer over whatever it
     // passes.
@@ -338,6 +347,12 @@ std::vector<LayoutFinding> LayoutCheck::lookAtText(const Game& game) {
             }
             out.insert(out.end(), fit->second.begin(), fit->second.end());
             const bool dimmed = d.alpha * d.color.a < kFaded;
+            const double high = d.style.size * std::sqrt(std::abs(d.m.a * d.m.d - d.m.b * d.m.c));
+            if (!dimmed && high < kSmallest) {
+                char buf[32];
+                std::snprintf(buf, sizeof buf, "%.1f px", high);
+                out.push_back({"text", name + " too small to read", buf});
+            }
 
             // The text alone, to know its pixels; then what shows there and what lies beneath.
             CairoCanvas alone(kStageWidth, kStageHeight);

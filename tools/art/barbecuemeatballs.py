@@ -118,7 +118,7 @@ ARROWS = {
     28: (675, 520, "down"),
     29: (220, 330, "down"), 30: (540, 390, "down"),
     31: (362, 500, "left"), 32: (555, 205, "down"), 33: (720, 395, "down"), 34: (535, 445, "down"),
-    35: (260, 225, "down"), 36: (450, 167, "right"), 37: (570, 330, "down"),
+    35: (260, 225, "down"), 36: (490, 167, "left"), 37: (570, 330, "down"),
 }
 ARROW_FRAMES = 37
 
@@ -178,20 +178,21 @@ def ingredient(name, colour, lid, kind):
     if kind == "jar":
         return [jar(colour, lid, name, s=0.8)]
     if kind == "shaker":
-        return [shaker(colour, lid, name, s=0.85)]
+        return [tagged(shaker(colour, lid, "", s=0.85), name, 12)]
     if kind == "bottle":
-        return [bottle(colour, lid, "", s=0.5), name_tag(name, 0, 18, size=12)]
+        # A long name spills over the narrow bottle's sides, to stay readable in the cabinet.
+        return [tagged(bottle(colour, lid, "", s=0.5), name, 18, spill=max(0, len(name) - 4) * 3)]
     if kind == "carton":
         if name == "Eggs":
             return [egg_box(2, lid)]
-        return [carton(colour, lid, name, s=0.55)]
+        return [tagged(carton(colour, lid, "", s=0.55), name, 11)]
     if kind == "egg":
         return [egg()]
     if kind == "tray":
         return [box(0, 10, 96, 50, fill=WHITE, stroke=OUTLINE, width=3, r=10),
-                blob(40, 18, colour, amount=0.18, y=4), name_tag(name, 0, 28, 13)]
+                blob(40, 18, colour, amount=0.18, y=4), name_tag(name, 0, 25, 13, h=18)]
     return [box(0, 0, 66, 84, fill=lid, stroke=OUTLINE, width=3, r=8), box(0, 6, 50, 40, fill=colour, r=6),
-            name_tag(name, 0, -26, size=fitting(name, 56, 13))]
+            name_tag(name, 0, -26, size=fitting(name, 56, 13), w=62)]
 
 
 @picture
@@ -268,7 +269,7 @@ def frying_pan(inside=None, balls=0, cooked=False):
 
 @picture
 def oil_bottle():
-    return [bottle(GOLD, DARK_GREEN, "Oil", s=0.55)]
+    return [tagged(bottle(GOLD, DARK_GREEN, "", s=0.55), "Oil", 16)]
 
 
 @picture
@@ -279,7 +280,7 @@ def raw_balls():
 
 @picture
 def sauce_bottle():
-    return [bottle(SAUCE, "#333a44", "BBQ", s=0.45)]
+    return [tagged(bottle(SAUCE, "#333a44", "", s=0.45), "BBQ", 14, spill=6)]
 
 
 @picture

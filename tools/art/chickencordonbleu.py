@@ -487,7 +487,7 @@ def frying_animation(m):
     s.draw(flame(), frames=(2, 90), keys=[at(2, 0, 22, sx=0.1, sy=0.1, alpha=0), at(13, 0, 22, sx=2, sy=1.2)])
     px, py = PAN_IN
     s.draw(pan(s=0.85), keys=[at(1, px, py)])
-    s.draw(bottle(OIL, DARK_GREEN, "Oil", s=0.6), frames=(15, 23), keys=pour(15, 23, (px - 70, py - 150), tilt=110,
+    s.draw(tagged(bottle(OIL, DARK_GREEN, "", s=0.6), "Oil", 18), frames=(15, 23), keys=pour(15, 23, (px - 70, py - 150), tilt=110,
                                                                                 hold=0.7))
     emptied(s, bottle(tint(OIL, 0.6), DARK_GREEN, "Oil"), 24, 90, OIL_AT, HOB_AT)
     s.draw(box(0, 50, 10, 100, fill=OIL, r=5), frames=(17, 22),

@@ -120,11 +120,11 @@ ARROWS = [
 def look(kind, colour, name=""):
     """What a source shows at rest, about 90 across, centred on the origin."""
     if kind == "bottle":
-        return [bottle(colour, DARK_GREEN, "", s=0.5), name_tag(name, 0, 18, size=12) if name else []]
+        return [tagged(bottle(colour, DARK_GREEN, "", s=0.5), name, 18)]
     if kind == "jar":
-        return [jar(colour, RED, name, s=0.75)]
+        return [tagged(jar(colour, RED, "", s=0.75), name, 18)]
     if kind == "shaker":
-        return [shaker(colour, STEEL, name, s=0.75)]
+        return [tagged(shaker(colour, STEEL, "", s=0.75), name, 10)]
     if kind == "cup":
         return [bowl("#f4efe6", inside=colour, w=100, y=-12), name_tag(name, 0, 36, size=13)]
     if kind == "plate":

@@ -139,16 +139,16 @@ def small_bowl(colour=WHITE, inside=None, w=96):
 def ingredient(what):
     """The pictures of the things the player carries, each about 90 across, centred."""
     pics = {
-        "oil": [bottle(OIL, DARK_GREEN, "Oil", s=0.5)],
-        "water": [jar(SKY, BLUE, "Water", s=0.75)],
+        "oil": [tagged(bottle(OIL, DARK_GREEN, "", s=0.5), "Oil", 15)],
+        "water": [tagged(jar(SKY, BLUE, "", s=0.75), "Water", 18)],
         "onion": [small_bowl(WHITE, ONION), flecks(ONION, 10, 50, 10, 4, y=-2)],
-        "salt": [shaker(WHITE, STEEL, "Salt", s=0.7)],
+        "salt": [tagged(shaker(WHITE, STEEL, "", s=0.7), "Salt", 10)],
         "butter": [plate(r=42), butter(s=0.5, y=-4)],
         "couscous": [small_bowl("#f6e3b0", COUSCOUS), couscous(w=70, h=22, y=-6)],
         "lemon": [lemon(s=0.7)],
         "turkey": [plate(r=44), turkey_slice(s=0.7, y=-4)],
-        "spices": [jar(SPICE, RED, "Spice", s=0.7)],
-        "dressing": [bottle("#f2e6c8", RED, "Dressing", s=0.5)],
+        "spices": [tagged(jar(SPICE, RED, "", s=0.7), "Spice", 17)],
+        "dressing": [tagged(bottle("#f2e6c8", RED, "", s=0.5), "Dressing", 15, spill=10)],
         "tomatoes": [small_bowl(WHITE, TOMATO), tomato_pieces(4, s=0.6, y=-6)],
         "cucumber": [small_bowl(WHITE, "#d9f0b8"), cucumber_slices(4, s=0.6, y=-6)],
         "arugula": [small_bowl(WHITE, ARUGULA), arugula(s=0.6, y=-10)],
@@ -156,7 +156,7 @@ def ingredient(what):
         "pink": [small_bowl(PINK, COUSCOUS)],
         "sliced turkey": [small_bowl(WHITE, TURKEY), turkey_slice(s=0.45, y=-8)],
         "salad": [small_bowl(GRAY, ARUGULA), tomato_pieces(3, s=0.5, y=-8)],
-        "olive oil": [bottle("#b5c13a", DARK_GREEN, "Olive", s=0.5)],
+        "olive oil": [tagged(bottle("#b5c13a", DARK_GREEN, "", s=0.5), "Olive", 15)],
         "parsley": [small_bowl(WHITE, PARSLEY), parsley(s=0.5, y=-8)],
         "grated carrot": [small_bowl(ORANGE, CARROT), grated(CARROT, 10, 60, 14, y=-4)],
     }
@@ -344,7 +344,7 @@ def f2(m):
     for i, f in enumerate((4, 6, 8, 10, 12)):
         n = i + 2
         pics[f] = None
-        a = nested(m, "cook%d" % f, lengths[f], held(n - 1), ingredient(whats[n - 1], s=0.8),
+        a = nested(m, "cook%d" % f, lengths[f], held(n - 1), wordless(ingredient(whats[n - 1], s=0.8)),
                    stir_from=lengths[f] // 2 if f >= 8 else None)
         anims[f] = ("anim%d_mc" % f, a)
         pics[f + 1] = held(n)
@@ -403,8 +403,8 @@ def f3(m):
 
     pics = {1: held(0, False), 2: held(0), 3: held(1), 4: None, 5: held(2), 6: None, 7: held(3), 8: held(3, False),
             9: stove_pan(False, w=280)}
-    anims = {4: ("anim4_mc", nested(m, "fry4", 46, held(1), ingredient("turkey", s=0.8), stir_from=20)),
-             6: ("anim6_mc", nested(m, "fry6", 52, held(2), ingredient("spices", s=0.7), stir_from=26))}
+    anims = {4: ("anim4_mc", nested(m, "fry4", 46, held(1), wordless(ingredient("turkey", s=0.8)), stir_from=20)),
+             6: ("anim6_mc", nested(m, "fry6", 52, held(2), wordless(ingredient("spices", s=0.7)), stir_from=26))}
     stove_screen(m, scr, "stoveMC1_mc_sym", F3["stove"], F3["knob"], "hiton1_mc", "hitoff1_mc", 9, pics, anims,
                  (1, 7))
 
@@ -474,7 +474,7 @@ def f4(m):
     anims = {}
     for i, f in enumerate((4, 6, 8, 10, 12)):
         pics[f] = None
-        a = nested(m, "salad%d" % f, lengths[f], held(i), ingredient(whats[i], s=0.8),
+        a = nested(m, "salad%d" % f, lengths[f], held(i), wordless(ingredient(whats[i], s=0.8)),
                    stir_from=lengths[f] // 2 if f == 12 else None)
         anims[f] = ("anim%d_mc" % f, a)
         pics[f + 1] = held(i + 1)
@@ -520,7 +520,7 @@ def f5(m):
     for i, f in enumerate(range(4, 20, 2)):
         pics[f] = None
         what = order[i] if order[i] != "pink" else "couscous"
-        a = nested(m, "pot%d" % f, lengths[f], held(i), ingredient(what, s=0.8), pour_from=(0, -150),
+        a = nested(m, "pot%d" % f, lengths[f], held(i), wordless(ingredient(what, s=0.8)), pour_from=(0, -150),
                    stir_from=lengths[f] // 2)
         anims[f] = ("anim%d_mc" % f, a)
         pics[f + 1] = held(i + 1)

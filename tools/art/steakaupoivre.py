@@ -116,7 +116,7 @@ def steak_pack(colour=RAW_STEAK):
 @picture
 def shallots():
     """Two shallots, centred on the origin (about 110 x 80)."""
-    return [onion("#c98aa0", x=-26, y=6, s=0.62), onion("#b9788e", x=28, y=0, s=0.7), name_tag("Shallots", 0, 30, 13)]
+    return tagged([onion("#c98aa0", x=-26, y=6, s=0.62), onion("#b9788e", x=28, y=0, s=0.7)], "Shallots", 26, 13)
 
 
 @picture
@@ -238,7 +238,7 @@ def purchase_page_now(m):
     bag = m.symbol("shop_bag")
     bag.draw(shopping_bag())
     for i, ((name, pic), (bx, by)) in enumerate(zip(GOODS, BAGGED)):
-        bag.place(m.once("bagged_" + name, lambda s, p=pic: s.draw(moved(p, sx=0.55))), "b%d" % (i + 1), x=bx, y=by)
+        bag.place(m.once("bagged_" + name, lambda s, p=pic: s.draw(moved(wordless(p), sx=0.55))), "b%d" % (i + 1), x=bx, y=by)
     bag.draw(P(-110, -90).L(110, -90).L(104, -60).L(-104, -60).Z().shape(fill=shade("#d6a86a", 0.15),
                                                                         stroke=OUTLINE, width=3))
     scr.place(bag, "bagMc", x=BAG_AT[0], y=BAG_AT[1] + 60)
@@ -246,7 +246,7 @@ def purchase_page_now(m):
     dream = m.symbol("shop_dream", frames=5)
     dream.draw(thought_bubble())
     for i, (_, pic) in enumerate(GOODS):
-        dream.draw(moved(pic, 0, 14, sx=0.5), frames=i + 1)
+        dream.draw(moved(wordless(pic), 0, 14, sx=0.5), frames=i + 1)
     scr.place(dream, "dreamMc", x=BAG_AT[0] + 40, y=BAG_AT[1] - 130)
     # A low crate for what would otherwise lie on the floor.
     cx, cy = GOOD_AT[4]
@@ -476,11 +476,11 @@ def stove_animations(m):
     in_pan((seared_steak(0.48), PAN_STEAKS[1]), 1, 8, 33, steak2)
     steak2.draw(steam_wisp(), frames=(14, 33), keys=fade_in(14, 24, (px, py - 40)))
     s.place(steak2, "s6", frames=6)
-    s.place(stove_step(m, "stove_brandy", 38, 5, (bottle(BRANDY, RED, "Brandy", s=0.6), 110), BRANDY), "s7",
+    s.place(stove_step(m, "stove_brandy", 38, 5, (tagged(bottle(BRANDY, RED, "", s=0.6), "Brandy", 18), 110), BRANDY), "s7",
             frames=7)
     s.place(stove_step(m, "stove_stock", 54, 6, (carton(WHITE, BROWN, "Stock", s=0.6), 100), STOCK), "s8",
             frames=8)
-    s.place(stove_step(m, "stove_cream", 47, 7, (carton(name="Cream", s=0.6), 100), WHITE), "s9", frames=9)
+    s.place(stove_step(m, "stove_cream", 47, 7, (tagged(carton(name="", s=0.6), "Cream", 12), 100), WHITE), "s9", frames=9)
     stirring = animation(m, "stove_stir", 95, plays=True)
     stirring.draw(pan_state(7), frames=(1, 50))
     appear(stirring, pan_state(8), 40, 60, 95)

@@ -181,7 +181,7 @@ def shaker(colour=WHITE, cap=STEEL, name=""):
     for hx, hy in ((-10, -44), (0, -48), (10, -44), (-5, -38), (5, -38)):
         out.append(circle(hx, hy, 2.5, fill=OUTLINE))
     if name:
-        out.append(name_tag(name, 0, 14, fitting(name, 50, 13)))
+        out.append(name_tag(name, 0, 14, fitting(name, 50, 13), w=60))
     return out
 
 
@@ -204,7 +204,7 @@ def carton(colour=WHITE, band=BLUE, name="Cream"):
             P(-44, -40).L(-22, -76).L(22, -76).L(44, -40).Z().shape(fill=tint(band, 0.6), stroke=OUTLINE, width=3),
             rect(-6, -90, 12, 16, fill=band, stroke=OUTLINE, width=2),
             rect(-44, 0, 88, 40, fill=band, stroke=OUTLINE, width=3),
-            name_tag(name, 0, 20, size=fitting(name, 70, 15), w=80, h=28)]
+            name_tag(name, 0, 20, size=fitting(name, 70, 15), w=80, h=28) if name else None]
 
 
 @picture

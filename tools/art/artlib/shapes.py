@@ -165,6 +165,27 @@ def name_tag(s, cx, cy, size=13, ink=INK, w=None, h=None):
             label(s, cx, cy, w - 4, h, size, True, legible(ink))]
 
 
+def tagged(shapes, name, y=0, size=12, spill=0):
+    """A picture drawn small with its name on a tag about `y` below its middle, as large as
+    reads and as the picture allows: the tag stays inside the picture's bounds, so that what is
+    measured of it (a drag item's overlap) stays as it was, unless `spill` lets it reach that
+    far beyond each side (a long name on a narrow bottle)."""
+    if not name:
+        return shapes
+    x0, y0, x1, y1 = bounds(flat(shapes))
+    wide, tall = x1 - x0 - 2 + 2 * spill, y1 - y0 - 2
+    w = min(text_width(name, size) + 14, wide)
+    h = min(size + 9, tall)
+    across = fitting(name, w - 8, size, least=6)
+    cy = min(max(y, y0 + h / 2 + 1), y1 - h / 2 - 1)
+    return [shapes, name_tag(name, (x0 + x1) / 2, cy, across, w=w, h=h)]
+
+
+def wordless(shapes):
+    """The picture without its words, for a thing drawn too small to read them."""
+    return [sh for sh in flat(shapes) if "text" not in sh]
+
+
 def outlined_label(s, cx, cy, w, h, size=32, fill=WHITE, outline=OUTLINE, spread=None):
     """Bold text with a dark rim (copies of it offset around), for titles over busy art."""
     d = spread if spread is not None else max(1.5, size / 14)
