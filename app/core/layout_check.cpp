@@ -395,6 +395,7 @@ std::vector<LayoutFinding> LayoutCheck::lookAtText(const Game& game) {
             // at hand (a used jar, a dish still to come), not something to read.
             std::sort(through.begin(), through.end());
             if (dimmed || (!through.empty() && through[through.size() / 2] < kFaded)) continue;
+            if (ratios.empty()) continue;
             std::sort(ratios.begin(), ratios.end());
             const double low = ratios[ratios.size() / 5];
             if (low < kMinContrast) {
