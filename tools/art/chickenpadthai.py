@@ -98,18 +98,57 @@ def below(p, dy=55):
     return (p[0], p[1] + dy, "up")
 
 
-# Where the arrow hint's frames 2 to 49 point.
-ARROWS = [
-    above(L1), left_of(R1), above((415, 345)), above((180, 490)), above((600, 350)), right_of(L2),  # 2-7
-    above(L1), above((180, 490)), right_of(L2), left_of(R1), above((390, 360)),  # 8-12
-    above(L1), right_of(L2), above((180, 490)), above((540, 480)), above((365, 345)),  # 13-17
-    left_of(R1), left_of(R2), above((540, 480)), below(T1), below(T2), below(T3), left_of(R3),  # 18-24
-    above(L1), above((160, 500)), (470, KNOB_AT[1], "left"), right_of(L2), above((415, 345)),  # 25-29
-    left_of(R1), above((415, 345)), above((160, 500)), above(L1), above((415, 345)),  # 30-34
-    right_of(L2), left_of(R1), above((415, 345)), left_of(R2), below(T1), below(T2),  # 35-40
-    right_of(L2), above((115, 490)), left_of(R1), left_of(R2),  # 41-44
-    above(L1), right_of(L2), left_of(R1), left_of(R2), below(T1),  # 45-49
-]
+# Where the arrow hint's frames point, by frame.
+ARROWS = {
+    2: above(L1),
+    3: left_of(R1),
+    4: above((415, 345)),
+    5: above((180, 490)),
+    6: above((600, 350)),
+    7: right_of(L2),
+    8: above(L1),
+    9: above((180, 490)),
+    10: right_of(L2),
+    11: left_of(R1),
+    12: above((390, 360)),
+    13: above(L1),
+    14: right_of(L2),
+    15: above((180, 490)),
+    16: above((540, 480)),
+    17: above((365, 345)),
+    18: left_of(R1),
+    19: left_of(R2),
+    20: above((540, 480)),
+    21: below(T1),
+    22: below(T2),
+    23: below(T3),
+    24: left_of(R3),
+    25: above(L1),
+    26: above((160, 500)),
+    27: (470, KNOB_AT[1], "left"),
+    28: right_of(L2),
+    29: above((415, 345)),
+    30: left_of(R1),
+    31: above((415, 345)),
+    32: above((160, 500)),
+    33: above(L1),
+    34: above((415, 345)),
+    35: right_of(L2),
+    36: left_of(R1),
+    37: above((415, 345)),
+    38: left_of(R2),
+    39: below(T1),
+    40: below(T2),
+    41: right_of(L2),
+    42: above((115, 490)),
+    43: left_of(R1),
+    44: left_of(R2),
+    45: above(L1),
+    46: right_of(L2),
+    47: left_of(R1),
+    48: left_of(R2),
+    49: below(T1),
+}
 
 
 # ---------------------------------------------------------------------------------------------

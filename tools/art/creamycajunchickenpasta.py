@@ -24,24 +24,24 @@ CORIANDER = "#4caf50"
 RED_ONION = "#b05a8c"
 
 # Where the arrow hint's frames 2 to 17 point: (tip x, tip y, the way it points).
-ARROWS = [
-    (145, 425, "down"),   # 2: the chicken, the bowl, the linguine, the plate (bottom left)
-    (490, 318, "down"),   # 3: the mixing bowl
-    (680, 402, "down"),   # 4: the cajun seasoning
-    (160, 180, "up"),     # 5: the spatula of step1
-    (330, 490, "down"),   # 6: the stove switch
-    (178, 200, "up"),     # 7: the pan on its shelf
-    (464, 352, "down"),   # 8: the pan on the stove
-    (703, 490, "left"),   # 9: the butter, the cheese
-    (168, 526, "left"),   # 10: the onion, the basil
-    (232, 392, "left"),   # 11: the cream
-    (588, 524, "right"),  # 12: the tomato, the garlic
-    (610, 250, "up"),     # 13: the salt
-    (710, 250, "up"),     # 14: the pepper
-    (233, 180, "up"),     # 15: the spatula of step4 and step5
-    (548, 250, "right"),  # 16: the coriander
-    (548, 390, "right"),  # 17: the onion garnish
-]
+ARROWS = {
+    2: (145, 425, "down"),  # the chicken, the bowl, the linguine, the plate (bottom left)
+    3: (490, 318, "down"),  # the mixing bowl
+    4: (680, 402, "down"),  # the cajun seasoning
+    5: (160, 180, "up"),  # the spatula of step1
+    6: (330, 490, "down"),  # the stove switch
+    7: (178, 200, "up"),  # the pan on its shelf
+    8: (464, 352, "down"),  # the pan on the stove
+    9: (703, 490, "left"),  # the butter, the cheese
+    10: (168, 526, "left"),  # the onion, the basil
+    11: (232, 392, "left"),  # the cream
+    12: (588, 524, "right"),  # the tomato, the garlic
+    13: (610, 250, "up"),  # the salt
+    14: (710, 250, "up"),  # the pepper
+    15: (233, 180, "up"),  # the spatula of step4 and step5
+    16: (548, 250, "right"),  # the coriander
+    17: (548, 390, "right"),  # the onion garnish
+}
 
 INSTRUCTIONS = {
     1: "Let's cook!",

@@ -440,9 +440,12 @@ DIRECTIONS = {"down": 0, "left": 90, "up": 180, "right": 270}
 
 def arrow_hint(m, sym, points, colour=RED):
     """The arrow hint: frame 1 shows no arrow; frame N (from 2) an arrow whose tip is at
-    points[N - 2] = (x, y, direction), direction being "down", "up", "left", "right" or degrees
-    clockwise from down; a point of None shows no arrow. The arrow bobs towards its tip."""
+    points[N] = (x, y, direction) ({frame: point}; a list counts from frame 2), direction being
+    "down", "up", "left", "right" or degrees clockwise from down; a frame without a point, or a
+    point of None, shows no arrow. The arrow bobs towards its tip."""
     bob_sym = m.once("arrow_bob_%s" % colour.lstrip("#"), lambda s: _arrow_bob(s, colour))
+    if isinstance(points, dict):
+        points = [points.get(f) for f in range(2, max(points) + 1)]
     s = m.symbol(sym, frames=1 + len(points))
     for i, p in enumerate(points):
         if p is None:
