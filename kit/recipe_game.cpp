@@ -1,6 +1,7 @@
 #include "kit/recipe_game.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace cg {
 
@@ -17,6 +18,8 @@ std::map<std::string, RecipeFactory>& registry() {
     return r;
 }
 
+// The arrow hint and the instruction panel, under the names either template gives them.
+const char* const kHintNames[] = {"arrowMc", "arrow_mc", "inst", "inst_mc"};
 constexpr int kTitlePanelLive = 50;
 constexpr int kMusicLoops = 1000;
 const char* const kDecorations[] = {"decoFood/deco1", "decoFood/deco2", "decoFood/deco3",
@@ -44,8 +47,12 @@ void RecipeGame::attachFrame() {
                 if (l.name.rfind(frame_.titlePanel + "/", 0) == 0) registerLink(l);
         });
     }
+    // The hints only ever show a frame: a press on the arrow or the instruction panel reaches
+    // what lies beneath, as it does through the covers.
+    std::vector<std::string> passive = frame_.passive;
+    passive.insert(passive.end(), std::begin(kHintNames), std::end(kHintNames));
+    game.setPassive(std::move(passive));
     // Step panels send the game on to the next screen when they have closed.
-    game.setPassive(frame_.passive);
     auto closeStep = [this](Element& panel) {
         panel.stop();
         nextScreen();

@@ -193,5 +193,39 @@ TEST(ChickenPadThai, SwitchesLieClearOfTheZoneOverThePan) {
     }
 }
 
+// The arrow and the instruction panel only show a frame: a press where they lie reaches the
+// element beneath, whatever frame they show. The arrow is laid right over the point pressed, so
+// that the case holds whatever the art of its frame.
+TEST(ChickenPadThai, PressesGoThroughTheHintsToWhatLiesBeneath) {
+    PadThai app;
+    auto middle = [&](const std::string& name) {
+        const Box b = app.el(name).bounds();
+        return Point{(b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2};
+    };
+    auto at = [](Point p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
+    auto arrowOver = [&](Point p) {
+        Ref arrow = app.el("arrowMc");
+        const Point m = middle("arrowMc");
+        arrow.moveTo(arrow.x() + p.x - m.x, arrow.y() + p.y - m.y);
+    };
+
+    app.enter("f1");
+    app.el("arrowMc").show(3);
+    arrowOver({715, 62});  // over the sound toggle
+    EXPECT_EQ(app("click 715 62").value("target", ""), "game/snd_mc/snd1_mc");
+    app("expect frame game/snd_mc 2");
+    app("click 715 62");
+    app("expect frame game/snd_mc 1");
+
+    app.enter("f8");
+    app("expect frame game/arrowMc 41");
+    const Point oil = middle("itemg11_mc");
+    arrowOver(oil);
+    EXPECT_EQ(app("press " + at(oil)).value("target", ""), "game/itemg11_mc");
+    app("release " + at(oil));
+    const std::string underPanel = app("press " + at(middle("inst"))).value("target", "");
+    EXPECT_EQ(underPanel.rfind("game/inst", 0), std::string::npos) << underPanel;
+}
+
 }  // namespace
 }  // namespace cg::test

@@ -23,34 +23,34 @@ BUTTER_SAUCE = "#f6d26b"
 GOLDEN = "#e8a443"
 DOTS = "#2f7d32"
 
-INSTRUCTIONS = [
-    "Let's cook!",
-    "Cut the chicken and put it in the bowl",
-    "Cut along the dotted line with the knife",
-    "Put the pieces in the bowl",
-    "Put the chicken in the marinade",
-    "Tap the next spice jar",
-    "Take the spoon",
-    "Put the spoonful in the bowl",
-    "Pour the spices over the chicken",
-    "Lay the chicken on the plate",
-    "Melt the butter in the pan",
-    "Add the garlic to the bowl",
-    "Now put it in the bowl",
-    "Put the breadcrumbs in the bowl",
-    "Add the parmesan to the bowl",
-    "Spoon the crumbs onto the plate",
-    "One more spoonful on the plate",
-    "Take a piece of chicken",
-    "Dip it in the butter, then the crumbs",
-    "Put it in the baking dish",
-    "Open the oven door",
-    "Put the dish in the oven",
-    "Turn the oven on",
-    "Baking... wait a little",
-    "Turn the oven off",
-    "Sprinkle the parsley on top",
-]
+INSTRUCTIONS = {
+    1: "Let's cook!",
+    2: "Cut the chicken and put it in the bowl",
+    3: "Cut along the dotted line with the knife",
+    4: "Put the pieces in the bowl",
+    5: "Put the chicken in the marinade",
+    6: "Tap the next spice jar",
+    7: "Take the spoon",
+    8: "Put the spoonful in the bowl",
+    9: "Pour the spices over the chicken",
+    10: "Lay the chicken on the plate",
+    11: "Melt the butter in the pan",
+    12: "Add the garlic to the bowl",
+    13: "Now put it in the bowl",
+    14: "Put the breadcrumbs in the bowl",
+    15: "Add the parmesan to the bowl",
+    16: "Spoon the crumbs onto the plate",
+    17: "One more spoonful on the plate",
+    18: "Take a piece of chicken",
+    19: "Dip it in the butter, then the crumbs",
+    20: "Put it in the baking dish",
+    21: "Open the oven door",
+    22: "Put the dish in the oven",
+    23: "Turn the oven on",
+    24: "Baking... wait a little",
+    25: "Turn the oven off",
+    26: "Sprinkle the parsley on top",
+}
 
 # Where things lie, screen by screen (centres of their pictures; hot spots and zones lie over
 # them).
@@ -231,32 +231,11 @@ def dial(on=False):
     a = math.radians(90 if on else 0)
     return [circle(0, 0, 18, fill="#3b3f45", stroke=OUTLINE, width=3),
             line([(0, 0), (14 * math.sin(a), -14 * math.cos(a))], stroke=WHITE, width=4),
-            label("ON" if on else "OFF", 0, 30, 50, 18, 13, True, GREEN if on else RED)]
+            name_tag("ON" if on else "OFF", 0, 30, 13, GREEN if on else RED, w=50, h=18)]
 
 
 # ---------------------------------------------------------------------------------------------
 # Shared symbols and helpers
-
-
-def held(s, shapes, frame=2):
-    """A carried frame: the picture lifted a little over its shadow."""
-    x0, _, x1, y1 = bounds(shapes)
-    s.draw(ellipse((x0 + x1) / 2, y1 + 6, (x1 - x0) * 0.4, 8, fill=alpha(BLACK, 0.18)), frames=frame)
-    s.draw(shapes, frames=frame, keys=[key(frame, y=-6, s=1.05)])
-
-
-def falling(s, shapes, f0, f1, frm, to, n=2):
-    """`shapes` falling from `frm` to `to` between f0 and f1 in `n` waves."""
-    span = max(2, round((f1 - f0) * (0.6 if n > 1 else 1)))
-    for i in range(n):
-        a = f0 + (round(i * (f1 - f0 - span) / (n - 1)) if n > 1 else 0)
-        s.draw(shapes, frames=(a, a + span), keys=tween(a, a + span, dict(x=frm[0], y=frm[1], s=0.7),
-                                                        dict(x=to[0], y=to[1], s=0.95), "in"))
-
-
-def stirring(s, f0, f1, at=(0, -10), rx=34, ry=9, turns=3, tool=None):
-    tool = tool or spoon(rot=-60, s=0.6, x=24, y=-40)
-    s.draw(tool, frames=(f0, f1), keys=stir(f0, f1, at, rx, ry, turns))
 
 
 def hot(m, w, h):
@@ -524,7 +503,7 @@ def f7(m):
     scr = m.screen("f7")
     scr.draw(worktop())
     for name, (x, y) in (("Butter", F7["butter"]), ("Crumbs", F7["crumbs"])):
-        scr.draw(label(name, x, y + 100, 120, 24, 18, True, INK))
+        scr.draw(name_tag(name, x, y + 100, 18))
     px, py = F7["plate"]
     taken = m.symbol("pieces_left", frames=5)
     spots = ((-30, -18), (28, -18), (-30, 18), (28, 18))
@@ -576,7 +555,7 @@ def f8(m):
     oven.draw(oven_body(True), frames=(31, 51))
     oven.draw(steam_wisp(s=0.7, x=-60, y=-140), steam_wisp(s=0.7, x=60, y=-140), frames=(36, 51),
               keys=bob(36, 51, (0, 0), dy=-10))
-    oven.draw(label("Ding!", 0, -170, 120, 40, 30, True, RED), frames=(42, 51), keys=pop_in(42, 48, (0, 0)))
+    oven.draw(outlined_label("Ding!", 0, -170, 120, 40, 30, WHITE), frames=(42, 51), keys=pop_in(42, 48, (0, 0)))
     # Switched off, then the door opens on the baked dish.
     oven.draw(oven_body(False), frames=(52, 100))
     oven.draw(oven_door_open(), frames=(53, 100), keys=tween(53, 66, dict(sy=0.2, alpha=0.3), {}, "out"))

@@ -23,52 +23,52 @@ MEAT_RAW = "#d46a6a"
 MIXTURE = "#c0705a"
 SAUCE = "#9b2d1c"
 
-INSTRUCTIONS = [
-    "",
-    "Tap the glass cabinet to open it",
-    "Put the eggs on the yellow spot",
-    "Put the Worcestershire sauce on its spot",
-    "Put the bread crumbs on their spot",
-    "Put the garlic powder on its spot",
-    "Put the onion soup mix on its spot",
-    "Put the ground beef on its spot",
-    "Set it down in the middle",
-    "Drag the bread crumbs into the bowl",
-    "Add the ground beef",
-    "Add the garlic powder",
-    "Add the onion soup mix",
-    "Add the Worcestershire sauce",
-    "Add an egg from the carton",
-    "Mix it all with the mixer",
-    "Put the vinegar on its spot",
-    "Put the minced garlic on its spot",
-    "Put the tomato paste on its spot",
-    "Put the pickle relish on its spot",
-    "Put the beef broth on its spot",
-    "Put the dry mustard on its spot",
-    "Put the honey on its spot",
-    "Put the brown sugar on its spot",
-    "Put the salt and pepper on their spot",
-    "Drag the tomato paste into the pot",
-    "Add the dry mustard",
-    "Add the pickle relish",
-    "Add the beef broth",
-    "Add the minced garlic",
-    "Add the vinegar",
-    "Add the honey",
-    "Add the brown sugar",
-    "Add the salt and pepper",
-    "Tap the bowl to scoop some mixture",
-    "Roll it, then tap the plate to put it down",
-    "Turn the stove on",
-    "Put the pan on the stove",
-    "Pour the oil into the pan",
-    "Put the meatballs in the pan",
-    "Frying... wait a little",
-    "Turn the stove off",
-    "Drag it onto the meatballs",
-    "Let it simmer in the sauce...",
-]
+INSTRUCTIONS = {
+    1: "",
+    2: "Tap the glass cabinet to open it",
+    3: "Put the eggs on the yellow spot",
+    4: "Put the Worcestershire sauce on its spot",
+    5: "Put the bread crumbs on their spot",
+    6: "Put the garlic powder on its spot",
+    7: "Put the onion soup mix on its spot",
+    8: "Put the ground beef on its spot",
+    9: "Set it down in the middle",
+    10: "Drag the bread crumbs into the bowl",
+    11: "Add the ground beef",
+    12: "Add the garlic powder",
+    13: "Add the onion soup mix",
+    14: "Add the Worcestershire sauce",
+    15: "Add an egg from the carton",
+    16: "Mix it all with the mixer",
+    17: "Put the vinegar on its spot",
+    18: "Put the minced garlic on its spot",
+    19: "Put the tomato paste on its spot",
+    20: "Put the pickle relish on its spot",
+    21: "Put the beef broth on its spot",
+    22: "Put the dry mustard on its spot",
+    23: "Put the honey on its spot",
+    24: "Put the brown sugar on its spot",
+    25: "Put the salt and pepper on their spot",
+    26: "Drag the tomato paste into the pot",
+    27: "Add the dry mustard",
+    28: "Add the pickle relish",
+    29: "Add the beef broth",
+    30: "Add the minced garlic",
+    31: "Add the vinegar",
+    32: "Add the honey",
+    33: "Add the brown sugar",
+    34: "Add the salt and pepper",
+    35: "Tap the bowl to scoop some mixture",
+    36: "Roll it, then tap the plate to put it down",
+    37: "Turn the stove on",
+    38: "Put the pan on the stove",
+    39: "Pour the oil into the pan",
+    40: "Put the meatballs in the pan",
+    41: "Frying... wait a little",
+    42: "Turn the stove off",
+    43: "Pour the barbecue sauce over the meatballs",
+    44: "Let it simmer in the sauce...",
+}
 
 # Jars: homes (top middle) shared by both mixing screens.
 JAR_HOMES = {"i01_mc": (120, 31), "i02_mc": (755, 235), "i03_mc": (118, 121), "i04_mc": (755, 147),
@@ -107,8 +107,8 @@ MEATBALL_ZONES = {"i01_mc": (185, 445), "i02_mc": (755, 445), "i03_mc": (45, 435
 # Arrow hints: frame -> (tip x, tip y, the way it points). One hint serves every cooking screen:
 # a frame points at the same place wherever it is used.
 ARROWS = {
-    2: (262, 160, "left"), 3: (262, 73, "left"), 4: (80, 71, "right"), 5: (80, 161, "right"),
-    6: (714, 187, "right"), 7: (714, 275, "right"), 8: (447, 170, "left"), 9: (585, 150, "down"),
+    2: (262, 160, "left"), 3: (262, 104, 135), 4: (80, 71, "right"), 5: (80, 161, "right"),
+    6: (714, 187, "right"), 7: (714, 275, "right"), 8: (447, 170, "left"), 9: (585, 172, "down"),
     10: (410, 345, "down"),
     11: (200, 362, "down"), 12: (730, 432, "down"), 13: (65, 412, "down"), 14: (600, 477, "down"),
     15: (610, 362, "down"), 16: (225, 445, "down"),
@@ -118,7 +118,7 @@ ARROWS = {
     28: (675, 520, "down"),
     29: (220, 330, "down"), 30: (540, 390, "down"),
     31: (362, 500, "left"), 32: (555, 205, "down"), 33: (720, 395, "down"), 34: (535, 445, "down"),
-    35: (260, 225, "down"), 36: (470, 120, "down"), 37: (570, 330, "down"),
+    35: (260, 225, "down"), 36: (490, 167, "left"), 37: (570, 330, "down"),
 }
 ARROW_FRAMES = 37
 
@@ -178,20 +178,21 @@ def ingredient(name, colour, lid, kind):
     if kind == "jar":
         return [jar(colour, lid, name, s=0.8)]
     if kind == "shaker":
-        return [shaker(colour, lid, name, s=0.85)]
+        return [tagged(shaker(colour, lid, "", s=0.85), name, 12)]
     if kind == "bottle":
-        return [bottle(colour, lid, name, s=0.5)]
+        # A long name spills over the narrow bottle's sides, to stay readable in the cabinet.
+        return [tagged(bottle(colour, lid, "", s=0.5), name, 18, spill=max(0, len(name) - 4) * 3)]
     if kind == "carton":
         if name == "Eggs":
             return [egg_box(2, lid)]
-        return [carton(colour, lid, name, s=0.55)]
+        return [tagged(carton(colour, lid, "", s=0.55), name, 11)]
     if kind == "egg":
         return [egg()]
     if kind == "tray":
         return [box(0, 10, 96, 50, fill=WHITE, stroke=OUTLINE, width=3, r=10),
-                blob(40, 18, colour, amount=0.18, y=4), label(name, 0, 30, 90, 18, 14, True, INK)]
+                blob(40, 18, colour, amount=0.18, y=4), name_tag(name, 0, 25, 13, h=18)]
     return [box(0, 0, 66, 84, fill=lid, stroke=OUTLINE, width=3, r=8), box(0, 6, 50, 40, fill=colour, r=6),
-            label(name, 0, -26, 64, 20, 14, True, WHITE)]
+            name_tag(name, 0, -26, size=fitting(name, 56, 13), w=62)]
 
 
 @picture
@@ -268,7 +269,7 @@ def frying_pan(inside=None, balls=0, cooked=False):
 
 @picture
 def oil_bottle():
-    return [bottle(GOLD, DARK_GREEN, "Oil", s=0.55)]
+    return [tagged(bottle(GOLD, DARK_GREEN, "", s=0.55), "Oil", 16)]
 
 
 @picture
@@ -279,7 +280,7 @@ def raw_balls():
 
 @picture
 def sauce_bottle():
-    return [bottle(SAUCE, "#333a44", "BBQ", s=0.45)]
+    return [tagged(bottle(SAUCE, "#333a44", "", s=0.45), "BBQ", 14, spill=6)]
 
 
 @picture
@@ -297,13 +298,6 @@ def serving_dish(garnish=False):
 
 # ---------------------------------------------------------------------------------------------
 # Shared symbols and helpers
-
-
-def held(s, shapes, frame=2):
-    """A carried frame: the picture lifted a little over its shadow."""
-    x0, _, x1, y1 = bounds(shapes)
-    s.draw(ellipse((x0 + x1) / 2, y1 + 6, (x1 - x0) * 0.4, 8, fill=alpha(BLACK, 0.18)), frames=frame)
-    s.draw(shapes, frames=frame, keys=[key(frame, y=-6, s=1.05)])
 
 
 def item(m, sym, shapes, used=None):
@@ -331,10 +325,12 @@ def zone(m):
 
 def inst_panel(m):
     """The instruction panel: frame 1 shows nothing, frame N the N-th instruction."""
-    s = m.symbol("inst_panel", frames=len(INSTRUCTIONS))
-    s.draw(panel_face(420, 70), frames=(2, len(INSTRUCTIONS)))
-    for i, t in enumerate(INSTRUCTIONS[1:], start=2):
-        s.draw(label(t, 30, 0, 330, 60, 19, True, INK), frames=i)
+    last = max(INSTRUCTIONS)
+    s = m.symbol("inst_panel", frames=last)
+    s.draw(panel_face(400, 70), frames=(2, last))
+    for f, t in sorted(INSTRUCTIONS.items()):
+        if f > 1:
+            s.draw(label(t, 30, 0, 316, 60, 19, True, INK), frames=f)
     return s
 
 
@@ -393,7 +389,10 @@ def mixing_screen(m, label_, kinds, poured, places, zones, lasts, bowl_picture, 
             carton_.draw(spot(), frames=6)
             scr.place(carton_, n, x=x, y=y)
         else:
-            scr.place(placed(m, "%s_place%d" % (label_, i + 1), ingredient(name, colour, lid, kind)), n, x=x, y=y)
+            # A place low on the worktop shows its picture raised, whole above the stage's edge.
+            lift = min(0, 548 - y)
+            scr.place(placed(m, "%s_place%d" % (label_, i + 1), ingredient(name, colour, lid, kind, y=lift)), n,
+                      x=x, y=y)
     scr.place(item(m, label_ + "_bowl", carried_bowl), "potMC01_mc", x=585, y=215)
     scr.place(item(m, label_ + "_mixer", hand_mixer()), "s1_mc", x=410, y=170)
     for i, (name, colour, lid, kind) in enumerate(kinds):
@@ -447,7 +446,8 @@ def f3(m):
     scoop.draw(spoon(s=0.7, rot=-30, x=60, y=-80), frames=1)
     scoop.draw(spoon(s=0.7, rot=-30), frames=(2, 10), keys=tween(2, 6, dict(x=60, y=-80), dict(x=0, y=-40)) +
                tween(6, 10, dict(x=0, y=-40), dict(x=30, y=-110), "out")[1:])
-    scoop.draw(meatball(MIXTURE, s=0.8), frames=(6, 10), keys=tween(6, 10, dict(x=-40, y=-40), dict(x=-10, y=-110)))
+    # On frame 10 the scooped ball leaves the spoon: the one that follows the pointer is it.
+    scoop.draw(meatball(MIXTURE, s=0.8), frames=(6, 9), keys=tween(6, 9, dict(x=-40, y=-40), dict(x=-10, y=-110)))
     scr.place(scoop, "doughmc_mc", x=220, y=420)
     ball = m.symbol("meatball_carried", frames=1)
     ball.draw(meatball(MIXTURE, s=0.9))
@@ -468,9 +468,9 @@ def f4(m):
     stove_.draw(knob(True, x=70, y=20, s=1.6), frames=(2, 10))
     stove_.draw(knob(True, x=70, y=20, s=1.6), frames=11)
     stove_.draw(knob(False, x=70, y=20, s=1.6), frames=(12, 20))
-    stove_.draw(label("ON", 10, 20, 40, 24, 16, True, GREEN), frames=(2, 11))
-    stove_.draw(label("OFF", 10, 20, 44, 24, 16, True, RED), frames=(1, 1))
-    stove_.draw(label("OFF", 10, 20, 44, 24, 16, True, RED), frames=(12, 20))
+    stove_.draw(name_tag("ON", 10, 20, 15, GREEN, w=44, h=24), frames=(2, 11))
+    stove_.draw(name_tag("OFF", 10, 20, 15, RED, w=44, h=24), frames=(1, 1))
+    stove_.draw(name_tag("OFF", 10, 20, 15, RED, w=44, h=24), frames=(12, 20))
     stove_.place(hot_spot(m, 70, 70), "on_mc", frames=(1, 10), x=70, y=20)
     stove_.place(hot_spot(m, 70, 70), "off_mc", frames=(11, 20), x=70, y=20)
     scr.place(stove_, "stove_mc", x=260, y=480)
@@ -503,7 +503,7 @@ def f4(m):
 
 def f5(m):
     scr = m.screen("f5")
-    scr.draw(kitchen_top(), label("Serving dish", 570, 530, 160, 24, 18, True, INK))
+    scr.draw(kitchen_top())
     main = m.symbol("main_pan", frames=7, stops=(1, 2, 3, 4, 5, 6, 7))
     dish_at = (310, 100)
     main.draw(frying_pan(inside=GOLD, balls=6, cooked=True), frames=(1, 3))
@@ -513,7 +513,7 @@ def f5(m):
     main.place(skillet, "skillet_mc", frames=2, x=-10, y=-110)
     lead = m.symbol("simmer_lead", frames=10, stops=(10,), plays=True)
     lead.draw(frying_pan(inside=SAUCE, balls=6, cooked=True))
-    lead.draw(label("Bubble!", 0, -80, 120, 30, 22, True, RED), keys=pop_in(1, 10, (0, -80)))
+    lead.draw(outlined_label("Bubble!", 0, -80, 120, 30, 22, WHITE), keys=pop_in(1, 10, (0, -80)))
     main.place(lead, "lead_mc", frames=3)
     simmer = m.symbol("simmer", frames=100, stops=(1, 100))
     simmer.draw(frying_pan(inside=SAUCE, balls=6, cooked=True))
@@ -560,7 +560,7 @@ def build():
     endpage(m)
     last = m.main.frames
     main = m.main
-    main.place(inst_panel(m), "inst", frames=cooking, x=500, y=42)
+    main.place(inst_panel(m), "inst", frames=cooking, x=480, y=42)
     main.place(logo(m), "logoMc", frames=cooking, x=330, y=578, s=0.5)
     main.place(more_games_button(m), "moregames", frames=cooking, x=460, y=578, s=0.5)
     main.place(arrow_hint(m, "arrow_hint", [ARROWS.get(f) for f in range(2, ARROW_FRAMES + 1)]), "arrowMc",

@@ -22,29 +22,29 @@ OIL = "#f2c14e"
 FROST = "#cfe9fb"
 ARROWS = 27
 
-INSTRUCTIONS = [
-    "Put the chicken breast on the board",  # 1
-    "Lay two slices of ham on it",  # 2
-    "Add two slices of cheese",  # 3
-    "Tap the chicken to roll it up",  # 4
-    "Crack the egg into the bowl",  # 5
-    "Dust the roll with flour",  # 6
-    "Coat it in breadcrumbs",  # 7
-    "Chill the roll in the fridge",  # 8
-    "Turn the stove on",  # 9
-    "Pour oil into the pan",  # 10
-    "Fry the chicken roll",  # 11
-    "Melt the butter in the saucepan",  # 12
-    "Stir in the flour",  # 13
-    "Pour in the milk",  # 14
-    "Add the grated cheese",  # 15
-    "Stir in some mustard",  # 16
-    "Turn the stove off",  # 17
-    "Put the chicken on the plate",  # 18
-    "Pour the sauce into the jug",  # 19
-    "Decorate the dish",  # 20
-    "Let the sauce simmer...",  # 21
-]
+INSTRUCTIONS = {
+    1: "Put the chicken breast on the board",
+    2: "Lay two slices of ham on it",
+    3: "Add two slices of cheese",
+    4: "Tap the chicken to roll it up",
+    5: "Crack the egg into the bowl",
+    6: "Dust the roll with flour",
+    7: "Coat it in breadcrumbs",
+    8: "Chill the roll in the fridge",
+    9: "Turn the stove on",
+    10: "Pour oil into the pan",
+    11: "Fry the chicken roll",
+    12: "Melt the butter in the saucepan",
+    13: "Stir in the flour",
+    14: "Pour in the milk",
+    15: "Add the grated cheese",
+    16: "Stir in some mustard",
+    17: "Turn the stove off",
+    18: "Put the chicken on the plate",
+    19: "Pour the sauce into the jug",
+    20: "Decorate the dish",
+    21: "Let the sauce simmer...",
+}
 
 
 # ---------------------------------------------------------------------------------------------
@@ -117,7 +117,7 @@ def labelled_bowl(inside, heap=(), name="", colour="#8ecae6", w=130):
     """A bowl holding `heap` on a bed of `inside`, its name on its side; empty when `inside` is
     None. Centred on the origin (about 130 x 80)."""
     return [bowl(colour, inside or tint(colour, 0.55), w=w, y=-14), list(heap) if inside else [],
-            label(name, 0, 22, w * 0.7, 24, 16, True, INK) if name else None]
+            name_tag(name, 0, 22, 15) if name else None]
 
 
 def flour_bowl(full=True):
@@ -238,30 +238,8 @@ def bubbles(n=5, w=100, colour=WHITE):
             for i in range(n)]
 
 
-@picture
-def tick(colour=GREEN):
-    """A round green badge with a tick, centred on the origin (36 across)."""
-    return [circle(0, 0, 18, fill=colour, stroke=OUTLINE, width=3),
-            line([(-8, 0), (-2, 7), (9, -7)], stroke=WHITE, width=5)]
-
-
 # ---------------------------------------------------------------------------------------------
 # Symbols
-
-
-def held(picture_, rot=-25):
-    """An item as it is carried: tipped towards where it goes."""
-    return moved(picture_, rot=rot)
-
-
-def drag_item(m, sym, resting, carried, used):
-    """A drag item: resting frame 1, held frame 2, used frame 3."""
-    return frames_of(m, sym, [resting, carried, used])
-
-
-def appear(s, shapes, f0, f1, end, x=0, y=0):
-    """Shapes that fade in over f0..f1 at x, y and stay to frame `end`."""
-    s.draw(shapes, frames=(f0, end), keys=[at(f0, x, y, alpha=0), at(f1, x, y)])
 
 
 def emptied(s, shapes, f0, f1, home, holder):
@@ -450,13 +428,13 @@ def game2(m):
     scr.place(egg_glaze(m), "powdermc", x=PLATE2_AT[0], y=PLATE2_AT[1])
     scr.place(egg_bowl(m), "animMc2", x=EGG_BOWL_AT[0], y=EGG_BOWL_AT[1])
     scr.place(hot_spot(m, 220, 130), "hitMc", x=PLATE2_AT[0], y=PLATE2_AT[1])
-    scr.place(drag_item(m, "flour_bowl", flour_bowl(), held(flour_bowl()), flour_bowl(False)), "itemMc4", x=110,
+    scr.place(drag_item(m, "flour_bowl", flour_bowl(), flour_bowl(False)), "itemMc4", x=110,
               y=250)
     # The shell cracks over the bowl, so the cup is left empty.
-    scr.place(drag_item(m, "egg", egg_cup([egg(y=-22)]), held(egg(), rot=30), egg_cup()), "itemMc5", x=690, y=200)
-    scr.place(drag_item(m, "crumb_bowl", crumb_bowl(), held(crumb_bowl()), crumb_bowl(False)), "itemMc6",
+    scr.place(drag_item(m, "egg", egg_cup([egg(y=-22)]), egg_cup(), carried=tipped(egg(), 30)), "itemMc5", x=690, y=200)
+    scr.place(drag_item(m, "crumb_bowl", crumb_bowl(), crumb_bowl(False)), "itemMc6",
               x=110, y=410)
-    arrows = {6: (110, 222, "down"), 7: (690, 140, "down"), 8: (660, 356, "down"), 23: (400, 244, "down"),
+    arrows = {6: (110, 222, "down"), 7: (625, 200, "right"), 8: (660, 356, "down"), 23: (400, 244, "down"),
               24: (192, 410, "left")}
     return scr, arrows
 
@@ -490,7 +468,7 @@ def game3(m):
     scr.place(fridge_animation(m), "anim4", x=FRIDGE_AT[0], y=FRIDGE_AT[1])
     scr.place(hot_spot(m, 186, 266), "hitMc", x=FRIDGE_AT[0], y=FRIDGE_AT[1])
     roll_plate = plate_with([breaded_roll(s=0.9)])
-    scr.place(drag_item(m, "plate_breaded", roll_plate, moved(roll_plate, sx=1.05), None), "itemMc7", x=150, y=360)
+    scr.place(drag_item(m, "plate_breaded", roll_plate, carried=moved(roll_plate, sx=1.05)), "itemMc7", x=150, y=360)
     return scr, {9: (150, 292, "down"), 10: (448, 290, "right")}
 
 
@@ -509,7 +487,7 @@ def frying_animation(m):
     s.draw(flame(), frames=(2, 90), keys=[at(2, 0, 22, sx=0.1, sy=0.1, alpha=0), at(13, 0, 22, sx=2, sy=1.2)])
     px, py = PAN_IN
     s.draw(pan(s=0.85), keys=[at(1, px, py)])
-    s.draw(bottle(OIL, DARK_GREEN, "Oil", s=0.6), frames=(15, 23), keys=pour(15, 23, (px - 70, py - 150), tilt=110,
+    s.draw(tagged(bottle(OIL, DARK_GREEN, "", s=0.6), "Oil", 18), frames=(15, 23), keys=pour(15, 23, (px - 70, py - 150), tilt=110,
                                                                                 hold=0.7))
     emptied(s, bottle(tint(OIL, 0.6), DARK_GREEN, "Oil"), 24, 90, OIL_AT, HOB_AT)
     s.draw(box(0, 50, 10, 100, fill=OIL, r=5), frames=(17, 22),
@@ -532,12 +510,13 @@ def game4(m):
     scr = m.screen("game4")
     scr.draw(kitchen(wall=WALL_COLOUR))
     scr.place(frying_animation(m), "anim7", x=HOB_AT[0], y=HOB_AT[1])
-    scr.place(button(m, "btn_on", "Turn on", 160, 52, RED, size=22), "onMc", x=400, y=474)
+    # The switch stays as it is once pressed, so it names the stove, not what a press does next.
+    scr.place(button(m, "btn_on", "Stove", 160, 52, RED, icon=power_icon(), size=22), "onMc", x=400, y=474)
     scr.place(hot_spot(m, 200, 90), "hitMc", x=HOB_AT[0] + PAN_IN[0], y=HOB_AT[1] + PAN_IN[1])
     oil = bottle(OIL, DARK_GREEN, "Oil")
-    scr.place(drag_item(m, "oil_bottle", oil, held(oil, rot=-30), None), "itemMc8", x=OIL_AT[0], y=OIL_AT[1])
-    scr.place(drag_item(m, "plate_chilled", plate_with([breaded_roll(s=0.9)]), breaded_roll(),
-                        plate_with([])), "itemMc10", x=690, y=340)
+    scr.place(drag_item(m, "oil_bottle", oil, rot=-30), "itemMc8", x=OIL_AT[0], y=OIL_AT[1])
+    scr.place(drag_item(m, "plate_chilled", plate_with([breaded_roll(s=0.9)]), plate_with([]),
+                        carried=breaded_roll()), "itemMc10", x=690, y=340)
     top = HOB_AT[1] + PAN_IN[1] - 52
     return scr, {11: (312, 474, "right"), 12: (110, 216, "down"), 13: (690, 272, "down"),
                        18: (400, top, "down"), 25: (400, top, "down")}
@@ -584,11 +563,11 @@ def sauce_animation(m):
                keys=tween(f0, f0 + 12, dict(x=ix + px, y=iy - 150), dict(x=ix + px, y=iy, alpha=0.3)))
     s.draw(whisk(s=0.55, rot=-70), frames=(42, 66), keys=stir(42, 66, (ix + 10, iy - 40), 30, 6, 3))
     fill(1, 44, 62, 122)
-    # The milk pours in and sizzles.
-    s.draw(carton(name="Milk", s=0.6), frames=(74, 104), keys=pour(74, 104, (ix - 90, iy - 110), tilt=100, hold=0.6))
-    s.draw(box(0, 60, 12, 120, fill=MILK, stroke=alpha(OUTLINE, 0.3), width=1, r=6), frames=(80, 98),
-           keys=[at(80, ix - 40, iy - 110, sy=0.05), at(84, ix - 40, iy - 105, sy=0.85),
-                 at(98, ix - 40, iy - 60, sy=0.05)])
+    # The milk pours in and sizzles, low over the pot, clear of the instruction panel.
+    s.draw(carton(name="Milk", s=0.6), frames=(74, 104), keys=pour(74, 104, (ix - 90, iy - 70), tilt=100, hold=0.6))
+    s.draw(box(0, 40, 12, 80, fill=MILK, stroke=alpha(OUTLINE, 0.3), width=1, r=6), frames=(80, 98),
+           keys=[at(80, ix - 40, iy - 70, sy=0.05), at(84, ix - 40, iy - 66, sy=0.85),
+                 at(98, ix - 40, iy - 30, sy=0.05)])
     emptied(s, carton(colour="#eef2f5", name="Milk"), 105, 220, MILK_AT, HOB_AT)
     fill(2, 84, 108, 140)
     for i in range(3):
@@ -619,20 +598,20 @@ def game5(m):
     scr = m.screen("game5")
     scr.draw(kitchen(wall=WALL_COLOUR))
     scr.place(sauce_animation(m), "anim5", x=HOB_AT[0], y=HOB_AT[1])
-    scr.place(button(m, "btn_off", "Turn off", 160, 52, BLUE, size=22), "onMc1", x=400, y=474)
+    scr.place(button(m, "btn_off", "Stove", 160, 52, BLUE, icon=power_icon(), size=22), "onMc1", x=400, y=474)
     scr.place(hot_spot(m, 180, 110), "hitMc", x=HOB_AT[0], y=HOB_AT[1] + POT_IN[1])
     block = butter()
-    scr.place(drag_item(m, "butter", block, held(block, rot=-15), [poly([(-64, 20), (-40, -10), (72, -10), (50, 36),
+    scr.place(drag_item(m, "butter", block, rot=-15, used=[poly([(-64, 20), (-40, -10), (72, -10), (50, 36),
                                                                         (-64, 36)], fill=WHITE, stroke=OUTLINE,
                                                                        width=2)]),
               "foodMc1", x=110, y=196)
     scr.place(m.symbols["flour_bowl"], "foodMc2", x=110, y=335)
     milk = carton(name="Milk")
-    scr.place(drag_item(m, "milk", milk, held(milk, rot=-30), None), "foodMc3", x=MILK_AT[0], y=MILK_AT[1])
-    scr.place(drag_item(m, "cheese_bowl", cheese_bowl(), held(cheese_bowl()), cheese_bowl(False)), "foodMc4",
+    scr.place(drag_item(m, "milk", milk, rot=-30), "foodMc3", x=MILK_AT[0], y=MILK_AT[1])
+    scr.place(drag_item(m, "cheese_bowl", cheese_bowl(), cheese_bowl(False)), "foodMc4",
               x=690, y=420)
     mustard = jar(MUSTARD, "#8d5b1e", "Mustard")
-    scr.place(drag_item(m, "mustard", mustard, held(mustard, rot=-30), jar(tint(MUSTARD, 0.6), "#8d5b1e", "Mustard")),
+    scr.place(drag_item(m, "mustard", mustard, jar(tint(MUSTARD, 0.6), "#8d5b1e", "Mustard"), rot=-30),
               "foodMc5", x=110, y=478)
     top = HOB_AT[1] + POT_IN[1] - 62
     return scr, {14: (184, 196, "left"), 7: (184, 335, "left"), 15: (636, 232, "right"),
@@ -686,9 +665,9 @@ def game6(m):
     scr.place(jug_animation(m), "anim9", x=JUG_AT[0], y=JUG_AT[1])
     scr.place(hot_spot(m, 200, 120), "hitMc", x=SERVE_AT[0], y=SERVE_AT[1])
     scr.place(hot_spot(m, 140, 80), "hitMc1", x=JUG_AT[0], y=JUG_AT[1])
-    scr.place(drag_item(m, "tray_roll", tray([fried_roll(s=0.85)]), fried_roll(), tray()), "foodMc8", x=120, y=196)
+    scr.place(drag_item(m, "tray_roll", tray([fried_roll(s=0.85)]), tray(), carried=fried_roll()), "foodMc8", x=120, y=196)
     pan_ = saucepan(SAUCE, s=0.75)
-    scr.place(drag_item(m, "sauce_pan", pan_, held(pan_, rot=-30), None), "foodMc9", x=SAUCEPAN_AT[0],
+    scr.place(drag_item(m, "sauce_pan", pan_, rot=-30), "foodMc9", x=SAUCEPAN_AT[0],
               y=SAUCEPAN_AT[1])
     return scr, {27: (120, 142, "down"), 17: (300, 276, "down"), 7: (612, 190, "right"),
                        18: (610, 370, "down")}
@@ -704,19 +683,6 @@ DECO_BUTTONS = [("decoMc1", "Parsley", parsley(s=0.45), 10), ("decoMc2", "Sauce"
                 ("decoMc3", "Tomato", tomato_slice(r=14), 12), ("decoMc4", "Lemon", lemon_wedge(s=0.6), 29)]
 DECO_X = [160, 320, 480, 640]
 DECO_Y = 520
-
-
-def deco_button(m, name, text_, icon, frames):
-    """A decoration button: it squashes when pressed and keeps a tick once used; the last one
-    also throws sparkles before the dish is served."""
-    s = animation(m, "btn_" + name, frames)
-    s.draw(button_face(text_, 150, 62, ORANGE, icon, 16),
-           keys=[at(1, 0, 0), at(2, 0, 0), at(4, 0, 0, s=0.86), at(7, 0, 0)])
-    s.draw(box(0, 0, 150, 62, fill=alpha(WHITE, 0.35), r=31), frames=(7, frames))
-    s.draw(tick(), frames=(6, frames), keys=pop_in(6, min(frames, 10), (60, -30)))
-    if frames > 20:
-        sparkles(s, 12, frames, [(-50, -50), (0, -60), (50, -50)])
-    return s
 
 
 def game7(m):

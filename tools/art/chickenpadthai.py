@@ -35,70 +35,120 @@ SPROUT = "#f1f3da"
 PEANUT = "#c8894b"
 ONION_G = "#6cc24a"
 
-INSTRUCTIONS = [
-    "Let's cook Chicken Pad Thai!",
-    "Here are the ingredients",
-    "Add the tamarind to the warm water",
-    "Pour the fish sauce into the jug",
-    "Pour the tamarind water into the bowl",
-    "Pour the jug into the bowl",
-    "Add the sugar and whisk",
-    "Add the soy sauce to the cornflour",
-    "Pour the mixture into the bowl",
-    "Pour the lime juice on the chicken",
-    "Pour the oil over the tofu",
-    "Put the chicken in the big bowl",
-    "Add the chopped garlic",
-    "Add the tofu",
-    "Pour in the oyster sauce",
-    "Pour in the fish sauce",
-    "Add a splash of vinegar",
-    "Pour in the chilli sauce",
-    "Add the paprika and whisk",
-    "Put the noodles in the hot water",
-    "Switch on the stove",
-    "Pour the oil into the pan",
-    "Pour in some water",
-    "Add the soaked noodles",
-    "Switch off the stove",
-    "Add the garlic",
-    "Now add the next ingredient",
-    "Pour in the pad thai sauce",
-    "Tap the pan to serve",
-    "Add the chicken",
-    "Crack the eggs into the cup",
-    "Pour in the beaten eggs",
-    "Add the next ingredient",
-    "Put the noodles in the pan",
-    "Let it cook for a while",
-    "Add the bean sprouts",
-    "Add the chicken and eggs",
-    "Pour in the sauce",
-    "Tap to sprinkle the toppings",
-    "Tap the pan to serve",
-]
+INSTRUCTIONS = {
+    1: "Let's cook Chicken Pad Thai!",
+    2: "Here are the ingredients",
+    3: "Add the tamarind to the warm water",
+    4: "Pour the fish sauce into the jug",
+    5: "Pour the tamarind water into the bowl",
+    6: "Pour the jug into the bowl",
+    7: "Add the sugar and whisk",
+    8: "Add the soy sauce to the cornflour",
+    9: "Pour the mixture into the bowl",
+    10: "Pour the lime juice on the chicken",
+    11: "Pour the oil over the tofu",
+    12: "Put the chicken in the big bowl",
+    13: "Add the chopped garlic",
+    14: "Add the tofu",
+    15: "Pour in the oyster sauce",
+    16: "Pour in the fish sauce",
+    17: "Add a splash of vinegar",
+    18: "Pour in the chilli sauce",
+    19: "Add the paprika and whisk",
+    20: "Put the noodles in the hot water",
+    21: "Switch on the stove",
+    22: "Pour the oil into the pan",
+    23: "Pour in some water",
+    24: "Add the soaked noodles",
+    25: "Switch off the stove",
+    26: "Add the garlic",
+    27: "Add what the arrow points at to the pan",
+    28: "Pour in the pad thai sauce",
+    29: "Tap the pan to serve",
+    30: "Add the chicken",
+    31: "Crack the eggs into the cup",
+    32: "Pour in the beaten eggs",
+    33: "Add the spring onion and the peanuts to the pan",
+    34: "Put the noodles in the pan",
+    35: "Let it cook for a while",
+    36: "Add the bean sprouts",
+    37: "Add the chicken and eggs",
+    38: "Pour in the sauce",
+    39: "Tap to sprinkle the toppings",
+    40: "Tap the pan to serve",
+}
 
 
 def above(p, dy=55):
     return (p[0], p[1] - dy, "down")
 
 
+def left_of(p, dx=58):
+    """An arrow beside a source of the right-hand column, clear of the sound toggle and of the
+    label of the source above it."""
+    return (p[0] - dx, p[1], "right")
+
+
+def right_of(p, dx=58):
+    """An arrow beside a source of the left-hand column, clear of the label above it."""
+    return (p[0] + dx, p[1], "left")
+
+
 def below(p, dy=55):
     return (p[0], p[1] + dy, "up")
 
 
-# Where the arrow hint's frames 2 to 49 point.
-ARROWS = [
-    above(L1), above(R1), above((415, 345)), above((180, 490)), above((600, 350)), above(L2),  # 2-7
-    above(L1), above((180, 490)), above(L2), above(R1), above((390, 360)),  # 8-12
-    above(L1), above(L2), above((180, 490)), above((540, 480)), above((365, 345)),  # 13-17
-    above(R1), above(R2), above((540, 480)), below(T1), below(T2), below(T3), above(R3),  # 18-24
-    above(L1), above((160, 500)), (470, KNOB_AT[1], "left"), above(L2), above((415, 345)),  # 25-29
-    above(R1), above((415, 345)), above((160, 500)), above(L1), above((415, 345)),  # 30-34
-    above(L2), above(R1), above((415, 345)), above(R2), below(T1), below(T2),  # 35-40
-    above(L2), above((115, 490)), above(R1), above(R2),  # 41-44
-    above(L1), above(L2), above(R1), above(R2), below(T1),  # 45-49
-]
+# Where the arrow hint's frames point, by frame.
+ARROWS = {
+    2: above(L1),
+    3: left_of(R1),
+    4: above((415, 345)),
+    5: above((180, 490)),
+    6: above((600, 350)),
+    7: right_of(L2),
+    8: above(L1),
+    9: above((180, 490)),
+    10: right_of(L2),
+    11: left_of(R1),
+    12: above((390, 360)),
+    13: above(L1),
+    14: right_of(L2),
+    15: above((180, 490)),
+    16: above((540, 480)),
+    17: above((365, 345)),
+    18: left_of(R1),
+    19: left_of(R2),
+    20: above((540, 480)),
+    21: below(T1),
+    22: below(T2),
+    23: below(T3),
+    24: left_of(R3),
+    25: above(L1),
+    26: above((160, 500)),
+    27: (470, KNOB_AT[1], "left"),
+    28: right_of(L2),
+    29: above((415, 345)),
+    30: left_of(R1),
+    31: above((415, 345)),
+    32: above((160, 500)),
+    33: above(L1),
+    34: above((415, 345)),
+    35: right_of(L2),
+    36: left_of(R1),
+    37: above((415, 345)),
+    38: left_of(R2),
+    39: below(T1),
+    40: below(T2),
+    41: right_of(L2),
+    42: above((115, 490)),
+    43: left_of(R1),
+    44: left_of(R2),
+    45: above(L1),
+    46: right_of(L2),
+    47: left_of(R1),
+    48: left_of(R2),
+    49: below(T1),
+}
 
 
 # ---------------------------------------------------------------------------------------------
@@ -109,15 +159,15 @@ ARROWS = [
 def look(kind, colour, name=""):
     """What a source shows at rest, about 90 across, centred on the origin."""
     if kind == "bottle":
-        return [bottle(colour, DARK_GREEN, name, s=0.5)]
+        return [tagged(bottle(colour, DARK_GREEN, "", s=0.5), name, 18)]
     if kind == "jar":
-        return [jar(colour, RED, name, s=0.75)]
+        return [tagged(jar(colour, RED, "", s=0.75), name, 18)]
     if kind == "shaker":
-        return [shaker(colour, STEEL, name, s=0.75)]
+        return [tagged(shaker(colour, STEEL, "", s=0.75), name, 10)]
     if kind == "cup":
-        return [bowl("#f4efe6", inside=colour, w=100, y=-12), label(name, 0, 40, 96, 20, 13, True, INK)]
+        return [bowl("#f4efe6", inside=colour, w=100, y=-12), name_tag(name, 0, 36, size=13)]
     if kind == "plate":
-        return [plate(r=46), blob(30, 18, colour, x=0, y=0), label(name, 0, 40, 96, 20, 13, True, INK)]
+        return [plate(r=46), blob(30, 18, colour, x=0, y=0), name_tag(name, 0, 36, size=13)]
     if kind == "eggs":
         return [egg(x=-18, y=4, s=0.7), egg(x=18, y=0, s=0.7)]
     if kind == "noodles":
@@ -227,7 +277,8 @@ def receiver(m, sym, empty, full, poured, colour, frames):
     return s
 
 
-def drag_item(m, sym, art):
+def still_item(m, sym, art):
+    """A drag item of one picture: its source shows what is taken."""
     return m.symbol(sym).draw(art)
 
 
@@ -308,15 +359,16 @@ def pan_holder(m, sym, additions, taps):
 
 
 def start_panel(m):
-    """The intro card: it comes down, says what the game is about, and goes; frame 90 shows
+    """The intro card: it comes in, says what the game is about, and goes; frame 90 shows
     nothing."""
     s = m.symbol("startpanel", frames=90, stops=(1, 90))
     card = [box(400, 300, 520, 260, fill=CREAM, stroke=OUTLINE, width=4, r=24),
-            label("Chicken Pad Thai", 400, 220, 460, 50, 34, True, ORANGE),
+            label("Chicken Pad Thai", 400, 220, 460, 50, 34, True, legible(ORANGE)),
             label("Mix the sauces, soak the noodles,", 400, 290, 480, 34, 22, True, INK),
             label("fry everything in the pan", 400, 325, 480, 34, 22, True, INK),
             label("and serve it hot!", 400, 360, 480, 34, 22, True, INK)]
-    s.draw(card, frames=(2, 89), keys=[key(2, y=-600), key(20, y=0), key(70, y=0), key(89, y=-600)])
+    # It slides in from the side, below the instruction panel's row, so it never hides it.
+    s.draw(card, frames=(2, 89), keys=[key(2, x=-800), key(20, x=0), key(70, x=0), key(89, x=800)])
     return s
 
 
@@ -347,7 +399,7 @@ def place_sources(m, scr, key_, items):
     for name, at, art in items:
         drag = drag_name(name)
         shapes = art_of.get((key_, name), art)
-        scr.place(drag_item(m, "%s_%s" % (key_, drag), shapes), drag, x=1000, y=at[1])
+        scr.place(still_item(m, "%s_%s" % (key_, drag), shapes), drag, x=1000, y=at[1])
 
 
 def drag_name(name):
@@ -478,7 +530,7 @@ def f7(m):
     scr = screen(m, "f7")
     oil, gar = look("bottle", OIL_C, "Oil"), [garlic(s=0.8)]
     chick, sauce = look("plate", CHICKEN_C, "Chicken"), look("bottle", SAUCE_C, "Sauce")
-    tofu, oyster, sprouts = look("plate", TOFU, "Tofu"), look("bottle", OYSTER, "Oyster"), [bean_sprouts(s=1.2)]
+    tofu, oyster, sprouts = look("plate", TOFU, "Tofu"), look("bottle", OYSTER, "Oyster"), [bean_sprouts(s=0.8)]
     o, g, c, s_, t, oy, sp = OIL_C, GARLIC, CHICKEN_C, SAUCE_C, TOFU, OYSTER, SPROUT
     frames = [(False, [], None), (True, [], None), (True, [o], None), (True, [o], ("add", gar, g, 40)),
               (True, [o, g], None), (True, [o, g], ("add", chick, c, 60)), (True, [o, g, c], None),
@@ -528,7 +580,7 @@ def tap(m, sym, art):
 
 def f9(m):
     scr = screen(m, "f9")
-    noodle, sprouts = look("noodles", NOODLE_C, ""), [bean_sprouts(s=1.2)]
+    noodle, sprouts = look("noodles", NOODLE_C, ""), [bean_sprouts(s=0.8)]
     chick, sauce = look("plate", "#e9b27a", "Chicken"), look("bottle", SAUCE_C, "Sauce")
     peanut, onion_ = [peanuts(s=1.2)], [spring_onion(s=1.2)]
     scr.place(plate_holder(m, "platee2_mc", True), "platee2_mc", x=150, y=500)

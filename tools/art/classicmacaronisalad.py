@@ -21,30 +21,30 @@ DRESSING = "#fbe9b7"
 CELERY = "#9ccc65"
 ONION_BITS = "#efe2f3"
 
-INSTRUCTIONS = [
-    "Turn the stove on",  # 1
-    "Put the pot on the stove",  # 2
-    "Pour in the water",  # 3
-    "Add the macaroni to the boiling water",  # 4
-    "Put the lid on",  # 5
-    "Let the macaroni cook...",  # 6
-    "Turn the stove off",  # 7
-    "Drain the macaroni in the colander",  # 8
-    "Rinse it with cold water",  # 9
-    "Spoon in the mayonnaise",  # 10
-    "Add a spoonful of mustard",  # 11
-    "Add a spoonful of vinegar",  # 12
-    "Add a spoonful of sugar",  # 13
-    "Stir well with the spoon",  # 14
-    "Put the macaroni in the big bowl",  # 15
-    "Add the chopped celery",  # 16
-    "Add the red pepper",  # 17
-    "Add the chopped onion",  # 18
-    "Pour in the dressing",  # 19
-    "Tap the bowl to add salt",  # 20
-    "Tap the bowl again for parsley",  # 21
-    "Chill the salad in the fridge",  # 22
-]
+INSTRUCTIONS = {
+    1: "Turn the stove on",
+    2: "Put the pot on the stove",
+    3: "Pour in the water",
+    4: "Add the macaroni to the boiling water",
+    5: "Put the lid on",
+    6: "Let the macaroni cook...",
+    7: "Turn the stove off",
+    8: "Drain the macaroni in the colander",
+    9: "Rinse it with cold water",
+    10: "Spoon in the mayonnaise",
+    11: "Add a spoonful of mustard",
+    12: "Add a spoonful of vinegar",
+    13: "Add a spoonful of sugar",
+    14: "Stir well with the spoon",
+    15: "Put the macaroni in the big bowl",
+    16: "Add the chopped celery",
+    17: "Add the red pepper",
+    18: "Add the chopped onion",
+    19: "Pour in the dressing",
+    20: "Tap the bowl to add salt",
+    21: "Tap the bowl again for parsley",
+    22: "Chill the salad in the fridge",
+}
 
 
 def solid(shapes):
@@ -53,14 +53,10 @@ def solid(shapes):
     return [rect(x0, y0, x1 - x0, y1 - y0, fill=HOT), shapes]
 
 
-def drag_item(m, sym, resting, rot=-25, used=None):
-    """A drag item: resting frame 1, held frame 2 (tipped towards where it goes), used frame 3."""
-    return frames_of(m, sym, [solid(resting), solid(moved(resting, rot=rot)), used])
-
-
-def appear(s, shapes, f0, f1, end, x=0, y=0):
-    """Shapes that fade in over f0..f1 at x, y and stay to frame `end`."""
-    s.draw(shapes, frames=(f0, end), keys=[at(f0, x, y, alpha=0), at(f1, x, y)])
+def solid_item(m, sym, resting, rot=-25, used=None):
+    """A drag item taken by a press anywhere on its box (see `solid`), tipped by `rot` while
+    carried."""
+    return drag_item(m, sym, solid(resting), used, carried=solid(moved(resting, rot=rot)))
 
 
 def fall_into(s, bits, f0, f1, frm, to, end):
@@ -84,7 +80,7 @@ def water_jug():
     return [P(-44, -50).L(40, -50).L(34, 50).L(-38, 50).Z().shape(fill=alpha(WATER, 0.8), stroke=OUTLINE, width=3),
             P(40, -30).C(74, -30, 74, 30, 36, 30).shape(stroke=OUTLINE, width=8),
             poly([(-44, -50), (-62, -62), (-40, -36)], fill=alpha(WATER, 0.8), stroke=OUTLINE, width=3),
-            label("Water", 0, 10, 70, 26, 16, True, INK)]
+            name_tag("Water", 0, 10, 15)]
 
 
 @picture
@@ -92,7 +88,7 @@ def macaroni_box():
     return [box(0, 0, 96, 130, fill="#2b7bd6", stroke=OUTLINE, width=3, r=8),
             box(0, -12, 70, 56, fill="#fbecc4", stroke=OUTLINE, width=2, r=6),
             macaroni(x=-12, y=-16, s=0.7), macaroni(x=12, y=-6, s=0.7, rot=90),
-            label("Macaroni", 0, 42, 90, 24, 15, True, WHITE)]
+            name_tag("Macaroni", 0, 42, 14)]
 
 
 @picture
@@ -136,11 +132,15 @@ def snowflake(r=14):
 
 @picture
 def switch():
-    """The stove switch: a rocker on a plate."""
+    """The stove switch: a power button on a plate. It turns the stove on and later off, so it
+    shows no state of its own; the stove's lamp and its "ON" show whether it is on."""
+    ring = legible(RED, "#d3dae0")
     return [box(0, 4, 120, 64, fill=shade("#d3dae0", 0.3), r=14),
             box(0, 0, 120, 64, fill="#d3dae0", stroke=OUTLINE, width=3, r=14),
-            box(-24, 0, 50, 44, fill=RED, stroke=OUTLINE, width=3, r=8),
-            label("ON", -24, 0, 46, 30, 17, True, WHITE), label("OFF", 30, 0, 50, 30, 17, True, INK)]
+            circle(-30, 0, 22, fill=WHITE, stroke=OUTLINE, width=3),
+            P(-38, -8).C(-46, 0, -40, 14, -30, 14).C(-20, 14, -14, 0, -22, -8).shape(stroke=ring, width=4),
+            line([(-30, -16), (-30, -2)], stroke=ring, width=4),
+            label("ON / OFF", 22, 0, 64, 40, 14, True, INK)]
 
 
 # ---------------------------------------------------------------------------------------------
@@ -165,7 +165,7 @@ def knob_animation(m):
     s.draw(knob(True), frames=2)
     s.draw(knob(False), frames=(3, 35), keys=[at(3, 0, 0, rot=60), at(10, 0, 0)])
     s.draw(lamp, frames=(2, 12), keys=[at(2, 44, 0), at(3, 44, 0), at(12, 44, 0, alpha=0)])
-    s.draw(label("ON", 80, 0, 40, 24, 16, True, "#d23c2a"), frames=(2, 12), keys=[at(2, 0, 0), at(3, 0, 0),
+    s.draw(name_tag("ON", 80, 0, 16, RED, w=44, h=26), frames=(2, 12), keys=[at(2, 0, 0), at(3, 0, 0),
                                                                                  at(12, 0, 0, alpha=0)])
     for i in range(3):
         s.draw(steam_wisp(), frames=(14 + i * 4, 35), keys=fade_in(14 + i * 4, 24 + i * 4,
@@ -177,7 +177,7 @@ def wait_timer(m):
     """The kitchen timer: its hand goes round once over its 89 frames while the macaroni cooks."""
     s = m.symbol("wait_timer", frames=89, plays=True, stops=(89,))
     s.draw(circle(0, 0, 44, fill=WHITE, stroke=OUTLINE, width=4), circle(0, 0, 36, stroke=ORANGE, width=3),
-           label("Cooking...", 0, 62, 140, 28, 18, True, INK))
+           outlined_label("Cooking...", 0, 62, 140, 28, 18, WHITE))
     s.draw(line([(0, 0), (0, -30)], stroke=RED, width=5), keys=[at(1, 0, 0), at(89, 0, 0, rot=359)])
     return s
 
@@ -190,8 +190,9 @@ def stove_animation(m):
     s.draw(flame(sx=1.6), frames=(3, 126), keys=[at(3, px, BURNER_Y, s=0.1, alpha=0), at(8, px, BURNER_Y)])
     s.draw(pot("#c0392b"), frames=(3, 126), keys=slide(3, 12, (px - 320, py), (px, py), "out"))
     ix, iy = px, py - 52
-    s.draw(water_jug(), frames=(20, 50), keys=pour(20, 50, (ix + 110, iy - 110), tilt=-70, hold=0.6))
-    stream = [at(26, ix + 60, iy - 110, sy=0.05), at(30, ix + 60, iy - 100), at(44, ix + 60, iy - 60, sy=0.05)]
+    # The jug pours low over the pot, clear of the instruction panel above it.
+    s.draw(water_jug(), frames=(20, 50), keys=pour(20, 50, (ix + 110, iy - 70), tilt=-70, hold=0.6))
+    stream = [at(26, ix + 60, iy - 70, sy=0.05), at(30, ix + 60, iy - 62), at(44, ix + 60, iy - 30, sy=0.05)]
     s.draw(box(0, 40, 12, 80, fill=WATER, r=6), frames=(26, 44), keys=stream)
     appear(s, ellipse(0, 0, 86, 10, fill=WATER), 28, 44, 126, ix, iy)
     for i in range(4):
@@ -212,12 +213,15 @@ def macaroni_pour(m):
     """itemMc1: the box of macaroni; from frame 3, moved over the pot, it pours and goes."""
     s = m.symbol("macaroni_box", frames=52, stops=(1, 2, 52))
     s.draw(solid(macaroni_box()), frames=1)
-    s.draw(solid(macaroni_box(rot=-25)), frames=2)
-    s.draw(macaroni_box(), frames=(3, 46), keys=pour(3, 46, (60, -150), tilt=-110, hold=0.6))
+    s.draw(solid(macaroni_box(rot=-12)), frames=2)
+    # Dropped, it still stands where it was let go (the zone's middle) and rises from there to
+    # pour, low enough to stay clear of the instruction panel.
+    zx, zy = STOVE_AT[0] + POT_IN[0] - POUR_AT[0], STOVE_AT[1] + POT_IN[1] - POUR_AT[1]
+    s.draw(macaroni_box(), frames=(3, 46), keys=[key(3, x=zx, y=zy)] + pour(7, 46, (60, -110), tilt=-110, hold=0.6))
     for i in range(6):
-        f0 = 8 + i * 4
+        f0 = 9 + i * 4
         s.draw(macaroni(s=0.6, rot=i * 50), frames=(f0, f0 + 12),
-               keys=tween(f0, f0 + 12, dict(x=20 - i * 6, y=-150), dict(x=-10 + i * 8, y=WATER_LINE, alpha=0.2)))
+               keys=tween(f0, f0 + 12, dict(x=20 - i * 6, y=-110), dict(x=-10 + i * 8, y=WATER_LINE, alpha=0.2)))
     appear(s, moved(macaroni_heap(100, 20), sy=0.45), 20, 40, 52, 0, WATER_LINE)
     s.draw(sparkle(r=14), frames=(46, 52), keys=pop_in(46, 52, (70, WATER_LINE - 40)))
     return s
@@ -230,9 +234,9 @@ def game1(m):
     zx, zy = STOVE_AT[0] + POT_IN[0], STOVE_AT[1] + POT_IN[1]
     scr.place(hot_spot(m, 200, 120), "hitMc", x=zx, y=zy)
     scr.place(m.once("stove_switch", lambda s: s.draw(solid(switch()))), "onMc", x=735, y=480)
-    scr.place(drag_item(m, "pot_empty", pot("#c0392b", s=0.7), used=None), "panMc", x=110, y=170)
-    scr.place(drag_item(m, "water_jug", water_jug(), rot=-40), "waterMc", x=110, y=330)
-    scr.place(drag_item(m, "pot_lid", lid(s=0.7)), "capMc", x=110, y=470)
+    scr.place(solid_item(m, "pot_empty", pot("#c0392b", s=0.7), used=None), "panMc", x=110, y=170)
+    scr.place(solid_item(m, "water_jug", water_jug(), rot=-40), "waterMc", x=110, y=330)
+    scr.place(solid_item(m, "pot_lid", lid(s=0.7)), "capMc", x=110, y=470)
     scr.place(macaroni_pour(m), "itemMc1", x=735, y=250)
     return scr, {2: (735, 444, "down"), 3: (zx, zy - 76, "down"), 4: (110, 112, "down"), 5: (110, 266, "down"),
                  6: (735, 180, "down"), 7: (110, 430, "down")}
@@ -280,8 +284,8 @@ def game2(m):
     scr.place(colander_animations(m), "animMc2", x=COLANDER_AT[0], y=COLANDER_AT[1])
     scr.place(hot_spot(m, 220, 130), "hitMc", x=COLANDER_AT[0], y=COLANDER_AT[1] - 40)
     cooked = [pot("#c0392b", inside=WATER, s=0.7), moved(macaroni_heap(90, 16), 0, -40, sy=0.5)]
-    scr.place(drag_item(m, "pot_cooked", cooked), "itemMc2", x=120, y=260)
-    scr.place(drag_item(m, "rinse_jug", water_jug(), rot=-40), "itemMc3", x=690, y=260)
+    scr.place(solid_item(m, "pot_cooked", cooked), "itemMc2", x=120, y=260)
+    scr.place(solid_item(m, "rinse_jug", water_jug(), rot=-40), "itemMc3", x=690, y=260)
     return scr, {9: (120, 196, "down"), 10: (690, 194, "down"), 11: (COLANDER_AT[0], COLANDER_AT[1] - 112, "down")}
 
 
@@ -329,7 +333,7 @@ def game3(m):
 # game4: the dressing is stirred
 
 
-def stirring(m):
+def salad_stirring(m):
     s = animation(m, "stir_dressing", 92, stops=(1, 92))
     s.draw(bowl(WHITE, "#f3f1ea", w=260))
     for (dx, dy), colour in zip(DOLLOPS, (MAYO, MUSTARD, VINEGAR, SUGAR)):
@@ -344,7 +348,7 @@ def stirring(m):
 def game4(m):
     scr = m.screen("game4")
     scr.draw(kitchen(wall=WALL_COLOUR))
-    scr.place(stirring(m), "animMc4", x=400, y=380)
+    scr.place(salad_stirring(m), "animMc4", x=400, y=380)
     scr.place(hot_spot(m, 240, 120), "hitMc", x=400, y=350)
     scr.place(frames_of(m, "wooden_spoon", [solid(spoon(s=0.8)), solid(spoon(s=0.8, rot=-30)), None]), "spoonMc",
               x=130, y=470)
@@ -360,17 +364,17 @@ FOODS = [
     ("foodMc1", "colander_full", lambda: colander(s=0.6, inside=None) + [macaroni_heap(x=0, y=-10, s=0.6)],
      (110, 200), lambda: macaroni_heap(130, 40), 59),
     ("foodMc2", "celery_bowl", lambda: [bowl(GREEN, tint(GREEN, 0.5), w=130), celery_bits(x=0, y=-14, s=1.3),
-                                        label("Celery", 0, 20, 90, 22, 14, True, WHITE)],
+                                        name_tag("Celery", 0, 24, 14)],
      (110, 340), lambda: celery_bits(x=0, y=0, s=1.4), 59),
     ("foodMc3", "pepper_bowl", lambda: [bowl(ORANGE, tint(ORANGE, 0.5), w=130),
                                         [pepper_strip(x=x, y=-16, rot=r) for x, r in ((-20, 20), (14, -30))],
-                                        label("Pepper", 0, 20, 90, 22, 14, True, WHITE)],
+                                        name_tag("Pepper", 0, 24, 14)],
      (110, 480), lambda: [pepper_strip(x=x, y=0, rot=r) for x, r in ((-40, 20), (30, -30), (0, 60))], 59),
     ("foodMc4", "onion_bowl", lambda: [bowl(PURPLE, tint(PURPLE, 0.5), w=130), flecks(ONION_BITS, 10, 70, 20, 5,
                                                                                    x=0, y=-16),
-                                                     label("Onion", 0, 20, 90, 22, 14, True, WHITE)],
+                                                     name_tag("Onion", 0, 24, 14)],
      (690, 240), lambda: flecks(ONION_BITS, 12, 110, 26, 5), 59),
-    ("foodMc5", "dressing_bowl", lambda: [bowl(WHITE, DRESSING, w=130), label("Dressing", 0, 20, 90, 22, 14)],
+    ("foodMc5", "dressing_bowl", lambda: [bowl(WHITE, DRESSING, w=130), name_tag("Dressing", 0, 24, 14)],
      (690, 440), lambda: ellipse(0, 0, 100, 16, fill=alpha(DRESSING, 0.9)), 80),
 ]
 
@@ -396,7 +400,7 @@ def game5(m):
     scr.place(hot_spot(m, 260, 130), "hitMc", x=SALAD_AT[0], y=SALAD_AT[1] - 30)
     arrows = {11: (SALAD_AT[0], SALAD_AT[1] - 110, "down")}
     for i, (name, sym, picture_, (x, y), _, _) in enumerate(FOODS):
-        scr.place(drag_item(m, sym, picture_()), name, x=x, y=y)
+        scr.place(solid_item(m, sym, picture_()), name, x=x, y=y)
         arrows[16 + i] = (x + 90, y, "left") if x < 400 else (x - 90, y, "right")
     return scr, arrows
 
@@ -432,7 +436,7 @@ def game6(m):
     scr.place(hot_spot(m, 260, 130), "hitMc", x=SALAD_AT[0], y=SALAD_AT[1] - 30)
     scr.place(m.once("salad_bowl", lambda s: s.draw(solid(full_salad()))), "bowlMc", x=SALAD_AT[0], y=SALAD_AT[1])
     scr.place(seasoning(m), "animMc8", x=SALAD_AT[0], y=SALAD_AT[1])
-    scr.place(drag_item(m, "salad_spoon", spoon(s=0.8), used=None), "spMc1", x=120, y=470)
+    scr.place(solid_item(m, "salad_spoon", spoon(s=0.8), used=None), "spMc1", x=120, y=470)
     return scr, {21: (SALAD_AT[0], SALAD_AT[1] - 110, "down"), 8: (120, 420, "down"),
                  22: (SALAD_AT[0], SALAD_AT[1] - 110, "down")}
 
@@ -461,7 +465,7 @@ def game7(m):
     scr.draw(kitchen(wall=WALL_COLOUR))
     scr.place(chilling(m), "animMc9", x=FRIDGE_AT[0], y=FRIDGE_AT[1])
     scr.place(hot_spot(m, 186, 266), "hitMc", x=FRIDGE_AT[0], y=FRIDGE_AT[1])
-    scr.place(drag_item(m, "salad_dish", dish_macaroni_salad(s=0.6), rot=-10), "finalMc", x=180, y=400)
+    scr.place(solid_item(m, "salad_dish", dish_macaroni_salad(s=0.6), rot=-10), "finalMc", x=180, y=400)
     return scr, {24: (180, 320, "down"), 23: (FRIDGE_AT[0] - 110, FRIDGE_AT[1], "right")}
 
 

@@ -67,21 +67,31 @@ INSTRUCTIONS = {
            35: "A little more olive oil", 36: "Tap the pot to serve the salad", 37: "Enjoy your salad!"},
 }
 
+def beside(p, gap=58):
+    """An arrow beside an item of a column, pointing at it from the middle of the room, so that
+    it shows one slot, never the gap between two."""
+    return (p[0] + gap, p[1], "left") if p[0] < 400 else (p[0] - gap, p[1], "right")
+
+
+def under(p, gap=45):
+    return (p[0], p[1] + gap, "up")
+
+
 ARROWS = {
     "f1": {2: above(F1["item1"], 60), 3: above(F1["place1"], 60), 4: above(F1["item2"], 60),
            5: above(F1["place2"], 60)},
-    "f2": {6: (F2["knob"][0] - 40, F2["knob"][1], "right"), 7: above(F2["items"][0], 48),
+    "f2": {6: (F2["knob"][0] - 40, F2["knob"][1], "right"), 7: beside(F2["items"][0]),
            8: above(F2["zone"], 70), 16: above(F2["zone"], 70),
-           **{9 + i: above(p, 48) for i, p in enumerate(F2["items"][1:])}},
-    "f3": {17: (F3["knob"][0] - 40, F3["knob"][1], "right"), 18: above(F3["items"][0], 48),
-           19: above(F3["zone"], 80), 20: above(F3["items"][1], 48), 13: above(F3["items"][2], 48),
+           **{9 + i: beside(p) for i, p in enumerate(F2["items"][1:])}},
+    "f3": {17: (F3["knob"][0] - 40, F3["knob"][1], "right"), 18: beside(F3["items"][0]),
+           19: above(F3["zone"], 80), 20: beside(F3["items"][1]), 13: beside(F3["items"][2]),
            21: above(F3["knife"], 40), 22: above(F3["board"], 80)},
-    "f4": {23: above(F4["items"][0], 48), 24: above(F4["bowl"], 70), 25: above(F4["items"][1], 48),
-           26: above(F4["items"][2], 48), 27: above(F4["items"][3], 48), 28: above(F4["items"][4], 48)},
-    "f5": {29: above(F5["item41"], 50), 30: above(F5["carrot"], 60), 31: above(F5["pot"], 90),
-           32: above(F5["items"][0], 45), 33: above(F5["carrot"], 60), 34: above(F5["items"][1], 45),
-           35: above(F5["items"][2], 45), 36: above(F5["items"][3], 45), 37: above(F5["items"][5], 45),
-           38: above(F5["items"][4], 45)},
+    "f4": {23: beside(F4["items"][0]), 24: above(F4["bowl"], 70), 25: beside(F4["items"][1]),
+           26: beside(F4["items"][2]), 27: beside(F4["items"][3]), 28: beside(F4["items"][4])},
+    "f5": {29: above(F5["item41"], 50), 30: above(F5["carrot"], 60), 31: (F5["pot"][0] + 110, F5["pot"][1], "left"),
+           32: under(F5["items"][0]), 33: above(F5["carrot"], 60), 34: under(F5["items"][1]),
+           35: under(F5["items"][2]), 36: under(F5["items"][3]), 37: under(F5["items"][5]),
+           38: under(F5["items"][4])},
 }
 
 
@@ -129,16 +139,16 @@ def small_bowl(colour=WHITE, inside=None, w=96):
 def ingredient(what):
     """The pictures of the things the player carries, each about 90 across, centred."""
     pics = {
-        "oil": [bottle(OIL, DARK_GREEN, "Oil", s=0.5)],
-        "water": [jar(SKY, BLUE, "Water", s=0.75)],
+        "oil": [tagged(bottle(OIL, DARK_GREEN, "", s=0.5), "Oil", 15)],
+        "water": [tagged(jar(SKY, BLUE, "", s=0.75), "Water", 18)],
         "onion": [small_bowl(WHITE, ONION), flecks(ONION, 10, 50, 10, 4, y=-2)],
-        "salt": [shaker(WHITE, STEEL, "Salt", s=0.7)],
+        "salt": [tagged(shaker(WHITE, STEEL, "", s=0.7), "Salt", 10)],
         "butter": [plate(r=42), butter(s=0.5, y=-4)],
         "couscous": [small_bowl("#f6e3b0", COUSCOUS), couscous(w=70, h=22, y=-6)],
         "lemon": [lemon(s=0.7)],
         "turkey": [plate(r=44), turkey_slice(s=0.7, y=-4)],
-        "spices": [jar(SPICE, RED, "Spice", s=0.7)],
-        "dressing": [bottle("#f2e6c8", RED, "Dressing", s=0.5)],
+        "spices": [tagged(jar(SPICE, RED, "", s=0.7), "Spice", 17)],
+        "dressing": [tagged(bottle("#f2e6c8", RED, "", s=0.5), "Dressing", 15, spill=10)],
         "tomatoes": [small_bowl(WHITE, TOMATO), tomato_pieces(4, s=0.6, y=-6)],
         "cucumber": [small_bowl(WHITE, "#d9f0b8"), cucumber_slices(4, s=0.6, y=-6)],
         "arugula": [small_bowl(WHITE, ARUGULA), arugula(s=0.6, y=-10)],
@@ -146,7 +156,7 @@ def ingredient(what):
         "pink": [small_bowl(PINK, COUSCOUS)],
         "sliced turkey": [small_bowl(WHITE, TURKEY), turkey_slice(s=0.45, y=-8)],
         "salad": [small_bowl(GRAY, ARUGULA), tomato_pieces(3, s=0.5, y=-8)],
-        "olive oil": [bottle("#b5c13a", DARK_GREEN, "Olive", s=0.5)],
+        "olive oil": [tagged(bottle("#b5c13a", DARK_GREEN, "", s=0.5), "Olive", 15)],
         "parsley": [small_bowl(WHITE, PARSLEY), parsley(s=0.5, y=-8)],
         "grated carrot": [small_bowl(ORANGE, CARROT), grated(CARROT, 10, 60, 14, y=-4)],
     }
@@ -155,7 +165,10 @@ def ingredient(what):
 
 @picture
 def empty_spot(w=80):
-    return [ellipse(0, 30, w / 2, 10, stroke=alpha(OUTLINE, 0.3), width=3)]
+    """Where a thing was taken from, or is still to come: nothing to see, so that no outline
+    litters the drawers or stands for something not there (the unseen outline keeps the place's
+    size)."""
+    return [ellipse(0, 30, w / 2, 10, stroke=alpha(OUTLINE, 0), width=3)]
 
 
 @picture
@@ -167,7 +180,7 @@ def stove_pan(lit=False, inside=None, contents=(), w=360):
 
 @picture
 def knob_face(on):
-    return [knob(on, s=1.6), label("ON" if on else "OFF", 0, 40, 60, 20, 14, True, GREEN if on else RED)]
+    return [knob(on, s=1.6), name_tag("ON" if on else "OFF", 0, 40, 14, GREEN if on else RED, w=50, h=20)]
 
 
 # ---------------------------------------------------------------------------------------------
@@ -186,25 +199,16 @@ def frames_at_marks(m, sym, frames, pictures, stops=(), plays=False):
     return s
 
 
-def falling(s, shapes, f0, f1, frm, to):
-    s.draw(shapes, frames=(f0, f1), keys=tween(f0, f1, dict(x=frm[0], y=frm[1], s=0.8),
-                                               dict(x=to[0], y=to[1], s=0.9), "in"))
-
-
-def stirring(s, f0, f1, at=(0, -10), rx=40, ry=10, turns=3):
-    s.draw(spoon(rot=-60, s=0.6, x=24, y=-40), frames=(f0, f1), keys=stir(f0, f1, at, rx, ry, turns))
-
-
 def nested(m, sym, frames, under, adds, pour_from=(0, -130), stir_from=None):
     """A nested animation that plays by itself: `under` on every frame, `adds` falling in from
     `pour_from` over the first third, then stirred from `stir_from` (a frame) to the end."""
     s = m.symbol(sym, frames=frames, plays=True, stops=(frames,))
     s.draw(under)
     third = max(3, frames // 3)
-    falling(s, adds, 1, third, pour_from, (0, -4))
+    falling(s, adds, 1, third, pour_from, (0, -4), n=1, scale=(0.8, 0.9))
     s.draw(adds, frames=(third + 1, frames), keys=[key(third + 1, y=-4, s=0.9)])
     if stir_from:
-        stirring(s, stir_from, frames)
+        stirring(s, stir_from, frames, rx=40, ry=10)
     return s
 
 
@@ -259,7 +263,7 @@ def f1(m):
     intro = m.symbol("startpanel", frames=111, stops=(1,))
     card = [panel_face(420, 200, x=0, y=0), label("Couscous salad", 20, -40, 300, 50, 30, True, INK),
             label("with turkey and arugula", 20, 10, 320, 40, 22, True, INK),
-            label("Let's cook!", 20, 60, 300, 40, 24, True, GREEN)]
+            outlined_label("Let's cook!", 20, 60, 300, 40, 24, WHITE, shade(GREEN, 0.6))]
     intro.draw(card, frames=(2, 111),
                keys=tween(2, 20, dict(x=400, y=-150), dict(x=400, y=300), "back")
                + tween(90, 111, dict(x=400, y=300), dict(x=400, y=800, alpha=0), "in"))
@@ -279,7 +283,7 @@ def f1(m):
         s.draw(whole, frames=(first, first + 1))
         s.draw(empty_spot(), frames=taken)
         dx = place_dx
-        falling(s, pieces, mix_from, mix_from + 8, (dx, -120), (dx, -26))
+        falling(s, pieces, mix_from, mix_from + 8, (dx, -120), (dx, -26), n=1, scale=(0.8, 0.9))
         s.draw(pieces, frames=(mix_from + 9, mix_to), keys=[key(mix_from + 9, x=dx, y=-26, s=0.9)])
         s.draw(spoon(rot=-60, s=0.6), frames=(mix_from + 10, mix_to - 1),
                keys=stir(mix_from + 10, mix_to - 1, (dx + 20, -60), 36, 10, 3))
@@ -340,14 +344,14 @@ def f2(m):
     for i, f in enumerate((4, 6, 8, 10, 12)):
         n = i + 2
         pics[f] = None
-        a = nested(m, "cook%d" % f, lengths[f], held(n - 1), ingredient(whats[n - 1], s=0.8),
+        a = nested(m, "cook%d" % f, lengths[f], held(n - 1), wordless(ingredient(whats[n - 1], s=0.8)),
                    stir_from=lengths[f] // 2 if f >= 8 else None)
         anims[f] = ("anim%d_mc" % f, a)
         pics[f + 1] = held(n)
     pics[14] = None
     timer = m.symbol("cook_timer", frames=101, plays=True, stops=(101,))
     timer.draw(held(7), [steam_wisp(x=-30, y=-60), steam_wisp(x=30, y=-70)])
-    timer.draw(label("Cooking...", 0, -110, 200, 40, 24, True, INK), keys=bob(1, 101, (0, 0), dy=-8))
+    timer.draw(outlined_label("Cooking...", 0, -110, 200, 40, 24, WHITE), keys=bob(1, 101, (0, 0), dy=-8))
     timer.draw(lemon(s=0.5), frames=(1, 20), keys=tween(1, 20, dict(y=-140), dict(y=-10), "in"))
     anims[14] = ("timer14_mc", timer)
     done = m.symbol("cook_done", frames=25, plays=True, stops=(25,))
@@ -366,12 +370,12 @@ def f2(m):
     fill.draw(pan(inside=COUSCOUS, s=0.5), frames=(1, 60),
               keys=tween(1, 30, dict(x=-170, y=-90), dict(x=-40, y=-90, rot=-40), "out") + [key(60, x=-40, y=-90,
                                                                                                     rot=-40)])
-    falling(fill, couscous(w=90, h=24), 25, 50, (-20, -60), (0, -6))
+    falling(fill, couscous(w=90, h=24), 25, 50, (-20, -60), (0, -6), n=1, scale=(0.8, 0.9))
     fill.draw(couscous(w=110, h=26, y=-6), frames=(51, 95))
-    stirring(fill, 55, 94)
+    stirring(fill, 55, 94, rx=40, ry=10)
     bowl_pics = {1: bowl(PINK, inside="#f8dbe5", w=150),
-                 2: [bowl(PINK, inside="#f8dbe5", w=150), box(0, 10, 170, 110, stroke=alpha(YELLOW, 0.9), width=6,
-                                                           r=16)],
+                 # No highlight: while it waits the step is the knob, then the pan.
+                 2: bowl(PINK, inside="#f8dbe5", w=150),
                  3: bowl(PINK, inside="#f8dbe5", w=150), 4: None,
                  5: [bowl(PINK, inside=COUSCOUS, w=150), couscous(w=110, h=26, y=-6)]}
     pink = frames_at_marks(m, "pinkbowl", 5, bowl_pics)
@@ -399,8 +403,8 @@ def f3(m):
 
     pics = {1: held(0, False), 2: held(0), 3: held(1), 4: None, 5: held(2), 6: None, 7: held(3), 8: held(3, False),
             9: stove_pan(False, w=280)}
-    anims = {4: ("anim4_mc", nested(m, "fry4", 46, held(1), ingredient("turkey", s=0.8), stir_from=20)),
-             6: ("anim6_mc", nested(m, "fry6", 52, held(2), ingredient("spices", s=0.7), stir_from=26))}
+    anims = {4: ("anim4_mc", nested(m, "fry4", 46, held(1), wordless(ingredient("turkey", s=0.8)), stir_from=20)),
+             6: ("anim6_mc", nested(m, "fry6", 52, held(2), wordless(ingredient("spices", s=0.7)), stir_from=26))}
     stove_screen(m, scr, "stoveMC1_mc_sym", F3["stove"], F3["knob"], "hiton1_mc", "hitoff1_mc", 9, pics, anims,
                  (1, 7))
 
@@ -410,12 +414,11 @@ def f3(m):
     cooked = [turkey_slice(s=0.9, x=-10), flecks(SPICE, 10, 90, 20, 3)]
     slices = [[turkey_slice(s=0.45, x=x, y=y, rot=r), flecks(SPICE, 3, 30, 10, 3, x=x, y=y)]
               for x, y, r in ((-50, -10, 10), (-15, 12, -8), (20, -12, 14), (55, 8, -10))]
-    wood = frames_at_marks(m, "board", 9, {1: board, 2: None, 3: [board, box(0, 0, 240, 150, stroke=alpha(YELLOW, 0.9),
-                                                                         width=6, r=20)],
+    # The board shows no highlight of its own: the steps there are the pan's and the knife's.
+    wood = frames_at_marks(m, "board", 9, {1: board, 2: None, 3: board,
                                      4: None, 5: [board, cooked], 6: None, 7: [board, slices], 8: None, 9: None})
     glow = m.symbol("board_ready", frames=10, plays=True, stops=(10,))
-    glow.draw(board, box(0, 0, 240, 150, stroke=alpha(YELLOW, 0.9), width=6, r=20), keys=tween(1, 10, dict(s=0.9), {},
-                                                                                               "back"))
+    glow.draw(board, keys=tween(1, 10, dict(s=0.9), {}, "back"))
     move = m.symbol("board_fill", frames=54, plays=True, stops=(54,))
     move.draw(board)
     move.draw(spatula(s=0.7), frames=(1, 40), keys=tween(1, 40, dict(x=dx, y=-30), dict(x=0, y=-30)))
@@ -471,7 +474,7 @@ def f4(m):
     anims = {}
     for i, f in enumerate((4, 6, 8, 10, 12)):
         pics[f] = None
-        a = nested(m, "salad%d" % f, lengths[f], held(i), ingredient(whats[i], s=0.8),
+        a = nested(m, "salad%d" % f, lengths[f], held(i), wordless(ingredient(whats[i], s=0.8)),
                    stir_from=lengths[f] // 2 if f == 12 else None)
         anims[f] = ("anim%d_mc" % f, a)
         pics[f + 1] = held(i + 1)
@@ -517,7 +520,7 @@ def f5(m):
     for i, f in enumerate(range(4, 20, 2)):
         pics[f] = None
         what = order[i] if order[i] != "pink" else "couscous"
-        a = nested(m, "pot%d" % f, lengths[f], held(i), ingredient(what, s=0.8), pour_from=(0, -150),
+        a = nested(m, "pot%d" % f, lengths[f], held(i), wordless(ingredient(what, s=0.8)), pour_from=(0, -150),
                    stir_from=lengths[f] // 2)
         anims[f] = ("anim%d_mc" % f, a)
         pics[f + 1] = held(i + 1)

@@ -24,48 +24,48 @@ CORIANDER = "#4caf50"
 RED_ONION = "#b05a8c"
 
 # Where the arrow hint's frames 2 to 17 point: (tip x, tip y, the way it points).
-ARROWS = [
-    (145, 425, "down"),   # 2: the chicken, the bowl, the linguine, the plate (bottom left)
-    (490, 318, "down"),   # 3: the mixing bowl
-    (680, 402, "down"),   # 4: the cajun seasoning
-    (160, 180, "up"),     # 5: the spatula of step1
-    (330, 490, "down"),   # 6: the stove switch
-    (178, 200, "up"),     # 7: the pan on its shelf
-    (464, 352, "down"),   # 8: the pan on the stove
-    (703, 490, "left"),   # 9: the butter, the cheese
-    (168, 526, "left"),   # 10: the onion, the basil
-    (232, 392, "left"),   # 11: the cream
-    (588, 524, "right"),  # 12: the tomato, the garlic
-    (610, 250, "up"),     # 13: the salt
-    (710, 250, "up"),     # 14: the pepper
-    (233, 180, "up"),     # 15: the spatula of step4 and step5
-    (548, 250, "right"),  # 16: the coriander
-    (548, 390, "right"),  # 17: the onion garnish
-]
+ARROWS = {
+    2: (145, 425, "down"),  # the chicken, the bowl, the linguine, the plate (bottom left)
+    3: (490, 318, "down"),  # the mixing bowl
+    4: (680, 402, "down"),  # the cajun seasoning
+    5: (160, 180, "up"),  # the spatula of step1
+    6: (330, 490, "down"),  # the stove switch
+    7: (178, 200, "up"),  # the pan on its shelf
+    8: (464, 352, "down"),  # the pan on the stove
+    9: (703, 490, "left"),  # the butter, the cheese
+    10: (168, 526, "left"),  # the onion, the basil
+    11: (232, 392, "left"),  # the cream
+    12: (588, 524, "right"),  # the tomato, the garlic
+    13: (610, 250, "up"),  # the salt
+    14: (710, 250, "up"),  # the pepper
+    15: (233, 180, "up"),  # the spatula of step4 and step5
+    16: (548, 250, "right"),  # the coriander
+    17: (548, 390, "right"),  # the onion garnish
+}
 
-INSTRUCTIONS = [
-    "Let's cook!",
-    "Drag the chicken into the bowl",
-    "Tap the cajun seasoning",
-    "Stir with the spatula",
-    "Turn the stove on",
-    "Put the pan on the stove",
-    "Add the butter to the pan",
-    "Add the seasoned chicken",
-    "Let the chicken cook",
-    "Add the onion",
-    "Pour in the cream",
-    "Add the tomato",
-    "Sprinkle in the basil",
-    "Add a pinch of salt",
-    "Add the garlic",
-    "Add the pepper",
-    "Add the cheese",
-    "Add the linguine",
-    "Turn the stove off",
-    "Move the pan to the plate",
-    "Garnish the dish",
-]
+INSTRUCTIONS = {
+    1: "Let's cook!",
+    2: "Drag the chicken into the bowl",
+    3: "Tap the cajun seasoning",
+    4: "Stir with the spatula",
+    5: "Turn the stove on",
+    6: "Put the pan on the stove",
+    7: "Add the butter to the pan",
+    8: "Add the seasoned chicken",
+    9: "Let the chicken cook",
+    10: "Add the onion",
+    11: "Pour in the cream",
+    12: "Add the tomato",
+    13: "Sprinkle in the basil",
+    14: "Add a pinch of salt",
+    15: "Add the garlic",
+    16: "Add the pepper",
+    17: "Add the cheese",
+    18: "Add the linguine",
+    19: "Turn the stove off",
+    20: "Move the pan to the plate",
+    21: "Garnish the dish",
+}
 
 
 # ---------------------------------------------------------------------------------------------
@@ -93,7 +93,7 @@ def hob():
             ellipse(px, py + 34, 112, 44, fill="#4a4f55", stroke="#15181b", width=3),
             ellipse(px, py + 34, 74, 28, fill="#2d3136", stroke="#15181b", width=2),
             box(sx, sy, 130, 82, fill="#e9edf0", stroke=OUTLINE, width=3, r=14),
-            label("Stove", sx, sy + 50, 100, 20, 14, True, INK)]
+            name_tag("Stove", sx, sy + 50, 14)]
 
 
 @picture
@@ -254,7 +254,7 @@ def switch_face(word, on):
     return [box(0, 0, 110, 70, fill="#d5dbe0", stroke=OUTLINE, width=3, r=14),
             circle(-24, 0, 22, fill="#3b3f45", stroke=OUTLINE, width=3),
             line([(-24, 0), (-24 + (15 if on else 0), -16 if on else -18)], stroke=WHITE, width=5),
-            label(word, 22, 0, 56, 40, 22, True, GREEN if on else RED)]
+            name_tag(word, 22, 0, 20, GREEN if on else RED, w=56, h=34)]
 
 
 @picture
@@ -268,22 +268,18 @@ def garnish_face(word, icon, done):
 # Animations
 
 
-def held(s, shapes):
-    """Frame 2 of a drag item: the same picture, lifted a little over its shadow."""
-    x0, _, x1, y1 = bounds(shapes)
-    s.draw(ellipse((x0 + x1) / 2, y1 + 4, (x1 - x0) * 0.4, 8, fill=alpha(BLACK, 0.18)), frames=2)
-    s.draw(shapes, frames=2, keys=[key(2, y=-6, s=1.06)])
-
-
-def pouring(m, sym, full, empty, pieces, last, lands, to, tilt=-65, mouth=(-30, 20), liquid=None):
+def pouring(m, sym, full, empty, pieces, last, lands, to, tilt=-65, mouth=(-30, 20), liquid=None, zone=None):
     """A drag item that pours into what lies `to` below it: frame 1 resting, 2 held; from 3 it
     tips over, `pieces` (or a stream of `liquid`) fall from `mouth` and reach `to` just before
-    frame `lands`, then the empty container fades out, gone by `last` (a stop)."""
+    frame `lands`, then the empty container fades out, gone by `last` (a stop). The drop moves
+    it up to where it pours: frame 3 still shows it where it was let go, the middle of the drop
+    zone (`zone` from there, `to` when not given), and it rises from there as it tips."""
     s = m.symbol(sym, frames=last, stops=(last,))
     s.draw(full, frames=1)
-    held(s, full)
+    held(s, full, grow=1.06, gap=4)
     t1 = 10
-    s.draw(full, frames=(3, t1 - 1), keys=tween(3, t1 - 1, {}, dict(rot=tilt * 0.8), "out"))
+    zx, zy = zone or to
+    s.draw(full, frames=(3, t1 - 1), keys=tween(3, t1 - 1, dict(x=zx, y=zy), dict(rot=tilt * 0.8), "out"))
     gone = max(lands + 3, last - 10)
     if empty:
         s.draw(empty, frames=(t1, last - 1),
@@ -294,19 +290,8 @@ def pouring(m, sym, full, empty, pieces, last, lands, to, tilt=-65, mouth=(-30, 
                frames=(t1, lands - 1), keys=[key(t1, x=mouth[0], y=mouth[1], sy=0.05),
                                              key(t1 + 6, x=mouth[0], y=mouth[1]), key(lands - 1, x=mouth[0], y=mouth[1])])
     else:
-        falling(s, pieces, t1, lands - 1, mouth, to)
+        falling(s, pieces, t1, lands - 1, mouth, to, land=-8)
     return s
-
-
-def falling(s, pieces, f0, f1, frm, to, n=2):
-    """`pieces` falling from `frm` to `to` between frames f0 and f1, in `n` waves; the last
-    reaches `to` on f1."""
-    span = max(2, round((f1 - f0) * (0.6 if n > 1 else 1)))
-    for i in range(n):
-        a = f0 + (round(i * (f1 - f0 - span) / (n - 1)) if n > 1 else 0)
-        b = a + span
-        s.draw(pieces, frames=(a, b), keys=tween(a, b, dict(x=frm[0], y=frm[1], s=0.7),
-                                                 dict(x=to[0], y=to[1] - 8, s=0.95), "in"))
 
 
 def sprinkling(m, sym, picture_, to, bits, last, lands, turn=160, drop=110):
@@ -328,7 +313,7 @@ def sprinkling(m, sym, picture_, to, bits, last, lands, turn=160, drop=110):
     rocks.append(key(lands, **there))
     s.draw(picture_, frames=(fly + 1, lands), keys=rocks)
     s.draw(picture_, frames=(lands + 1, last), keys=tween(lands + 1, last, there, dict(alpha=0.5), "inout"))
-    falling(s, bits, fly + 2, lands - 1, (to[0], to[1] + 66), (to[0], to[1] + drop), n=3)
+    falling(s, bits, fly + 2, lands - 1, (to[0], to[1] + 66), (to[0], to[1] + drop), n=3, land=-8)
     return s
 
 
@@ -341,7 +326,7 @@ def steam(s, f0, f1, at=(0, -30), period=24):
                keys=tween(f, b, dict(x=x, y=at[1], alpha=0.2), dict(x=x + 6, y=at[1] - 50, alpha=0)))
 
 
-def stirring(s, f0, f1, contents, at=(0, 0), rx=36, ry=10, turns=3):
+def spatula_stirring(s, f0, f1, contents, at=(0, 0), rx=36, ry=10, turns=3):
     """A spatula going round in `contents` over frames f0..f1; the contents swirl a little."""
     wiggle = [key(f, rot=(3 if i % 2 else -3)) for i, f in enumerate(range(f0, f1, 6))] + [key(f1)]
     s.draw(contents, frames=(f0, f1), keys=wiggle)
@@ -371,7 +356,7 @@ def step1(m):
     mix.draw(bowl("#f4efe6", inside="#e9e2d4", **big), raw_chicken(y=-4, s=0.9), frames=2)
     mix.draw(bowl("#f4efe6", inside="#e9e2d4", **big), seasoned(spread=0.9, y=-4), frames=3)
     mix.draw(bowl("#f4efe6", inside=shade(CAJUN, 0.1), **big), frames=(4, 76))
-    stirring(mix, 4, 75, seasoned(spread=0.9, y=-4), at=(0, -6), rx=40, ry=8)
+    spatula_stirring(mix, 4, 75, seasoned(spread=0.9, y=-4), at=(0, -6), rx=40, ry=8)
     mix.draw(seasoned(spread=0.9, y=-4), frames=76)
     scr.place(mix, "mix_anim", x=bx, y=by)
     scr.place(hot_spot(m, 220, 130), "hit_mc", x=bx, y=by + 30)
@@ -379,7 +364,8 @@ def step1(m):
     hx, hy = 128, 472.25
     rest = (504, 254.2)
     scr.place(pouring(m, "chicken", chicken_plate(), plate(r=68), raw_chicken(s=0.8), 50, 25,
-                      (bx - rest[0], by - rest[1]), tilt=-60, mouth=(-34, 50)),
+                      (bx - rest[0], by - rest[1]), tilt=-60, mouth=(-34, 50),
+                      zone=(bx - rest[0], by + 30 - rest[1])),
               "chicken_mc", x=hx, y=hy)
 
     cx, cy = 680, 470
@@ -413,7 +399,7 @@ def step2(m):
 
     frying = m.symbol("frying_pan", frames=2)
     frying.draw(pan(s=0.75), frames=1)
-    held(frying, pan(s=0.75))
+    held(frying, pan(s=0.75), grow=1.06, gap=4)
     scr.place(frying, "pan_mc", x=178.55, y=145.85)
 
     butter_rest = (463.1, 253.75)
@@ -453,7 +439,7 @@ def step3(m):
     for n, picture_ in enumerate(states, start=1):
         sauce.draw(picture_, frames=n)
     sauce.draw(pan_of(sauce_pool(SAUCE, 72, 27)), frames=(9, 102))
-    stirring(sauce, 9, 101, [cooked_in_pan(), onion_bits(), tomato_bits(), basil_bits(), garlic_bits()])
+    spatula_stirring(sauce, 9, 101, [cooked_in_pan(), onion_bits(), tomato_bits(), basil_bits(), garlic_bits()])
     sauce.draw(cooked_in_pan(), onion_bits(), tomato_bits(), basil_bits(), garlic_bits(), frames=102)
     steam(sauce, 10, 102)
     m.main.place(sauce, "pananim01_mc", frames=(scr.first, scr.first + 1), x=px, y=py)
@@ -496,7 +482,7 @@ def spatula_symbol(m):
     def make(s):
         s.frames = 2
         s.draw(spatula(), frames=1)
-        held(s, spatula())
+        held(s, spatula(), grow=1.06, gap=4)
     return m.once("spatula", make)
 
 
@@ -512,7 +498,7 @@ def step5(m):
     mixed.draw(pan_of(base, cheese_on), frames=2)
     mixed.draw(pan_of(base, cheese_on, linguine(120, 36, 6)), frames=3)
     mixed.draw(pan_of(sauce_pool(SAUCE, 72, 27)), frames=(4, 99))
-    stirring(mixed, 4, 98, finished_pasta())
+    spatula_stirring(mixed, 4, 98, finished_pasta())
     mixed.draw(finished_pasta(), frames=99)
     steam(mixed, 5, 99)
     scr.place(mixed, "pananim02_mc", x=px, y=py)
@@ -526,11 +512,15 @@ def step5(m):
     rest = (456.85, 267.9)
     to = (px - rest[0], py - rest[1])
     strands = m.symbol("linguine_falling", frames=92, stops=(92,), plays=True)
-    falling(strands, linguine(70, 24, 4), 14, 75, (-15, 60), to, n=3)
+    falling(strands, linguine(70, 24, 4), 14, 75, (-15, 60), to, n=3, land=-8)
     pasta = m.symbol("linguine", frames=137, stops=(137,))
-    pasta.draw(linguine_bowl(), frames=1)
-    held(pasta, linguine_bowl())
-    pasta.draw(linguine_bowl(), frames=(3, 11), keys=tween(3, 11, {}, dict(rot=-64), "out"))
+    # Waiting and carried, the bowl is drawn on its middle, whole above the stage's edge and
+    # under the pointer; dropped, it rises from where it was let go to where it pours.
+    lift = -56
+    pasta.draw(linguine_bowl(y=lift), frames=1)
+    held(pasta, linguine_bowl(y=lift), grow=1.06, gap=4)
+    pasta.draw(linguine_bowl(), frames=(3, 11), keys=tween(3, 11, dict(x=to[0], y=to[1] - 7 + lift), dict(rot=-64),
+                                                          "out"))
     pasta.draw(linguine_bowl_empty(), frames=(12, 136),
                keys=[key(12, rot=-80), key(100, rot=-80), key(136, rot=-40, y=-20, alpha=0)])
     pasta.place(strands, "pour_mc", frames=(3, 137))
@@ -555,7 +545,7 @@ def step6(m):
     emptied = pan_of()
     served.draw(emptied, frames=(27, 52), keys=tween(27, 52, dict(x=110, y=-90, rot=-35),
                                                      dict(x=240, y=-160, alpha=0), "in"))
-    falling(served, finished_pasta(0.4), 14, 26, (30, -70), (0, 0), n=2)
+    falling(served, finished_pasta(0.4), 14, 26, (30, -70), (0, 0), n=2, land=-8)
     scr.place(served, "plateanim_mc", x=PLATE_AT[0], y=PLATE_AT[1])
     scr.place(hot_spot(m, 200, 120), "hit_mc", x=PLATE_AT[0], y=PLATE_AT[1])
 
@@ -563,7 +553,7 @@ def step6(m):
               y=SWITCH_AT[1])
     full = m.symbol("full_pan", frames=2)
     full.draw(pan_of(finished_pasta()), frames=1)
-    held(full, pan_of(finished_pasta()))
+    held(full, pan_of(finished_pasta()), grow=1.06, gap=4)
     scr.place(full, "pan01_mc", x=px, y=py)
 
 
@@ -573,9 +563,9 @@ def step7(m):
     deco = m.symbol("garnish", frames=122, stops=(42, 122))
     deco.draw(linguine_plate(1.5), frames=(1, 122))
     deco.draw(coriander_leaves(s=1.4), frames=(30, 122), keys=[key(30, alpha=0.3), key(42)])
-    falling(deco, coriander_leaves(s=0.7), 2, 30, (0, -170), (0, 0), n=3)
+    falling(deco, coriander_leaves(s=0.7), 2, 30, (0, -170), (0, 0), n=3, land=-8)
     deco.draw(onion_slices(s=1.4), frames=(100, 122), keys=[key(100, alpha=0.3), key(112)])
-    falling(deco, onion_slices(s=0.7), 43, 100, (0, -170), (0, 0), n=4)
+    falling(deco, onion_slices(s=0.7), 43, 100, (0, -170), (0, 0), n=4, land=-8)
     deco.draw(sparkle(s=1.2, x=-120, y=-80), sparkle(s=0.9, x=130, y=-60), frames=(112, 122),
               keys=pop_in(112, 122, (0, 0)))
     scr.place(deco, "deco_anim", x=340, y=330)

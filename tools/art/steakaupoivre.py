@@ -24,38 +24,28 @@ RAW_STEAK = "#c0392b"
 SEARED_STEAK = "#7b3422"
 ARROWS = 24
 
-INSTRUCTIONS = [
-    "Sprinkle salt on the steaks",  # 1
-    "Press crushed pepper onto them",  # 2
-    "Pour oil into the pan",  # 3
-    "Put the steaks in the pan",  # 4
-    "Turn the stove on",  # 5
-    "Melt the butter in the pan",  # 6
-    "Add the chopped shallot",  # 7
-    "Put the seared steaks in",  # 8
-    "Pour in the brandy",  # 9
-    "Add the beef stock",  # 10
-    "Pour in the cream",  # 11
-    "Stir the sauce",  # 12
-    "Stir in the mustard",  # 13
-    "Cover the pan to simmer",  # 14
-    "Serve the steaks on the plate",  # 15
-    "Decorate the dish",  # 16
-]
+INSTRUCTIONS = {
+    1: "Sprinkle salt on the steaks",
+    2: "Press crushed pepper onto them",
+    3: "Pour oil into the pan",
+    4: "Put the steaks in the pan",
+    5: "Turn the stove on",
+    6: "Melt the butter in the pan",
+    7: "Add the chopped shallot",
+    8: "Put the seared steaks in",
+    9: "Pour in the brandy",
+    10: "Add the beef stock",
+    11: "Pour in the cream",
+    12: "Stir the sauce",
+    13: "Stir in the mustard",
+    14: "Cover the pan to simmer",
+    15: "Serve the steaks on the plate",
+    16: "Decorate the dish",
+}
 
 
 # ---------------------------------------------------------------------------------------------
 # Helpers
-
-
-def held(picture_, rot=-25):
-    """An item as it is carried: tipped towards where it goes."""
-    return moved(picture_, rot=rot)
-
-
-def drag_item(m, sym, resting, used=None, rot=-25):
-    """A drag item: resting frame 1, held frame 2, used frame 3."""
-    return frames_of(m, sym, [resting, held(resting, rot), used])
 
 
 def unseen(shapes):
@@ -67,12 +57,7 @@ def unseen(shapes):
     return shapes
 
 
-def appear(s, shapes, f0, f1, end, x=0, y=0):
-    """Shapes that fade in over f0..f1 at x, y and stay to frame `end`."""
-    s.draw(shapes, frames=(f0, end), keys=[at(f0, x, y, alpha=0), at(f1, x, y)])
-
-
-def falling(s, shapes, f0, f1, frm, to, n=4, spread=24):
+def trickle(s, shapes, f0, f1, frm, to, n=4, spread=24):
     """A few bits (salt, pepper, drops) falling from `frm` to `to`, one after another."""
     for i in range(n):
         a = f0 + i * max(1, (f1 - f0) // (n + 2))
@@ -115,7 +100,7 @@ def shopping_bag(front=True):
                   width=8) if front else None,
             P(-110, -90).L(110, -90).L(95, 115).L(-95, 115).Z().shape(fill="#d6a86a", stroke=OUTLINE, width=3),
             P(-110, -90).L(110, -90).L(104, -60).L(-104, -60).Z().shape(fill=shade("#d6a86a", 0.15)),
-            label("Market", 0, 30, 160, 40, 26, True, shade("#d6a86a", 0.55))]
+            label("Market", 0, 30, 160, 40, 26, True, shade("#d6a86a", 0.7))]
 
 
 @picture
@@ -131,21 +116,21 @@ def steak_pack(colour=RAW_STEAK):
 @picture
 def shallots():
     """Two shallots, centred on the origin (about 110 x 80)."""
-    return [onion("#c98aa0", x=-26, y=6, s=0.62), onion("#b9788e", x=28, y=0, s=0.7)]
+    return tagged([onion("#c98aa0", x=-26, y=6, s=0.62), onion("#b9788e", x=28, y=0, s=0.7)], "Shallots", 26, 13)
 
 
 @picture
 def shallot_bowl(full=True):
     return [bowl("#90be6d", tint("#90be6d", 0.55), w=130),
             onion_rings("#e6b8c8", x=0, y=-16, s=1.1) if full else None,
-            label("Shallot", 0, 26, 90, 22, 15, True, INK)]
+            name_tag("Shallot", 0, 26, 15)]
 
 
 @picture
 def pepper_bowl(full=True):
     return [bowl("#e76f51", tint("#e76f51", 0.55), w=130),
             peppercorns(14, 70, 26, x=0, y=-16) if full else None,
-            label("Pepper", 0, 26, 90, 22, 15, True, INK)]
+            name_tag("Pepper", 0, 26, 15)]
 
 
 @picture
@@ -188,24 +173,17 @@ def bubbles(n=5, w=100, colour=WHITE):
 
 
 @picture
-def tick(colour=GREEN):
-    """A round tick badge, centred on the origin."""
-    return [circle(0, 0, 18, fill=colour, stroke=OUTLINE, width=3),
-            line([(-8, 0), (-2, 7), (9, -7)], stroke=WHITE, width=4)]
-
-
-@picture
 def thought_bubble():
-    return [circle(-80, 88, 8, fill=WHITE, stroke=OUTLINE, width=2),
-            circle(-62, 70, 12, fill=WHITE, stroke=OUTLINE, width=2),
+    # Its dots trail off to the left, clear of the bag's handle below it.
+    return [circle(-130, 46, 8, fill=WHITE, stroke=OUTLINE, width=2),
+            circle(-112, 30, 12, fill=WHITE, stroke=OUTLINE, width=2),
             box(0, 0, 200, 120, fill=WHITE, stroke=OUTLINE, width=3, r=50),
             label("I need:", 0, -42, 120, 24, 16, True, INK)]
 
 
 GOODS = [
     ("steak", steak_pack()),
-    ("pepper", [jar(PEPPER, RED), box(0, 24, 70, 26, fill=CREAM, stroke=OUTLINE, width=2, r=4),
-                label("Pepper", 0, 24, 66, 24, 15, True, INK)]),
+    ("pepper", [jar(PEPPER, RED, "Pepper")]),
     ("butter", butter()),
     ("cream", carton(name="Cream")),
     ("shallot", shallots()),
@@ -228,7 +206,8 @@ def purchase_page(m):
 
 
 BAG_AT = (610, 330)
-BAGGED = [(-60, -100), (-20, -110), (20, -100), (60, -110), (0, -96)]
+# Each thing in the bag shows its top and its name above the bag's rim, none over another.
+BAGGED = [(-70, -114), (-14, -122), (34, -104), (80, -122), (84, -72)]
 GOOD_AT = [(110, 200), (270, 200), (110, 400), (270, 372), (190, 540)]
 GOOD_SCALE = [0.9, 0.9, 0.9, 0.8, 0.9]
 
@@ -238,12 +217,17 @@ def text_clip(m):
     s = animation(m, "shop_text", 217, stops=(106, 217))
     s.draw(panel_face(560, 100))
     lines = [("Let's buy what we need!", INK, 1, 106, -32),
-             ("Drag each thing into the bag", shade(RED, 0.2), 30, 106, 2),
              ("That's everything, well done!", INK, 108, 217, -32),
              ("Now let's cook!", shade(GREEN, 0.3), 160, 217, 2)]
     for words, colour, f0, f1, ly in lines:
         s.draw(text(words, -200, 0, 460, 30, 21, True, "center", colour), frames=(f0, f1),
                keys=fade_in(f0, f0 + 12, (0, ly)))
+    # The goods are not taken until the shopkeeper is done: a bar fills until they are, and only
+    # then does the panel ask for them.
+    s.draw(box(0, 18, 300, 16, fill=alpha(OUTLINE, 0.15), stroke=OUTLINE, width=2, r=8), frames=(1, 105))
+    s.draw(box(0, 18, 296, 12, fill=ORANGE, r=6), frames=(1, 105), keys=tween(1, 105, dict(sx=0.03), {}))
+    s.draw(text("Drag each thing into the bag", -200, 2, 460, 30, 21, True, "center", shade(RED, 0.2)),
+           frames=106)
     return s
 
 
@@ -254,7 +238,7 @@ def purchase_page_now(m):
     bag = m.symbol("shop_bag")
     bag.draw(shopping_bag())
     for i, ((name, pic), (bx, by)) in enumerate(zip(GOODS, BAGGED)):
-        bag.place(m.once("bagged_" + name, lambda s, p=pic: s.draw(moved(p, sx=0.55))), "b%d" % (i + 1), x=bx, y=by)
+        bag.place(m.once("bagged_" + name, lambda s, p=pic: s.draw(moved(wordless(p), sx=0.55))), "b%d" % (i + 1), x=bx, y=by)
     bag.draw(P(-110, -90).L(110, -90).L(104, -60).L(-104, -60).Z().shape(fill=shade("#d6a86a", 0.15),
                                                                         stroke=OUTLINE, width=3))
     scr.place(bag, "bagMc", x=BAG_AT[0], y=BAG_AT[1] + 60)
@@ -262,8 +246,12 @@ def purchase_page_now(m):
     dream = m.symbol("shop_dream", frames=5)
     dream.draw(thought_bubble())
     for i, (_, pic) in enumerate(GOODS):
-        dream.draw(moved(pic, 0, 14, sx=0.5), frames=i + 1)
+        dream.draw(moved(wordless(pic), 0, 14, sx=0.5), frames=i + 1)
     scr.place(dream, "dreamMc", x=BAG_AT[0] + 40, y=BAG_AT[1] - 130)
+    # A low crate for what would otherwise lie on the floor.
+    cx, cy = GOOD_AT[4]
+    scr.draw(box(cx, cy + 40, 150, 36, fill=WOOD, stroke=OUTLINE, width=3, r=6),
+             line([(cx - 70, cy + 40), (cx + 70, cy + 40)], stroke=shade(WOOD, 0.3), width=3))
     for i, ((name, pic), (gx, gy), gs) in enumerate(zip(GOODS, GOOD_AT, GOOD_SCALE)):
         good = frames_of(m, "good_" + name, [moved(pic, sx=gs), None, None])
         scr.place(good, "itemClip%d" % (i + 1), x=gx, y=gy)
@@ -289,12 +277,12 @@ def seasoning_animation(m):
     for i, (px, py) in enumerate(TWO_STEAKS):
         s.draw(shaker(WHITE, STEEL, "Salt", s=0.7, rot=160), frames=(2 + i * 25, 26 + i * 25),
                keys=shake(2 + i * 25, 26 + i * 25, (px, py - 120), dx=10, dy=8, rot=10))
-        falling(s, salt, 6 + i * 25, 26 + i * 25, (px, py - 80), (px, py), n=4, spread=16)
+        trickle(s, salt, 6 + i * 25, 26 + i * 25, (px, py - 80), (px, py), n=4, spread=16)
         appear(s, flecks(SALT, 14, 90, 46, 3, seed=i), 14 + i * 25, 24 + i * 25, 165, px, py)
     sparkles(s, 52, 59, [(150, -60)])
     s.draw(pepper_bowl(s=0.8), frames=(66, 130), keys=pour(66, 130, (0, -130), tilt=-110, hold=0.6))
     for i, (px, py) in enumerate(TWO_STEAKS):
-        falling(s, peppercorns(4, 20, 10), 76 + i * 20, 110 + i * 20, (px * 0.4, -90), (px, py), n=4, spread=20)
+        trickle(s, peppercorns(4, 20, 10), 76 + i * 20, 110 + i * 20, (px * 0.4, -90), (px, py), n=4, spread=20)
         appear(s, peppercorns(12, 90, 44), 96 + i * 20, 116 + i * 20, 165, px, py - 4)
     sparkles(s, 140, 165, [(-150, -60), (150, -50), (0, 80)])
     return s
@@ -323,16 +311,20 @@ PLATE_AT = (690, 420)
 PLATE_STEAKS = [(-44, -2), (44, 4)]
 
 
+FLAME_AT = (PAN_IN[0], PAN_IN[1] + 64)  # the burner's flames lick the pan's front from below
+
+
 def stove_top(lit):
-    """The stove with the frying pan on its left burner."""
-    return [stove(360, lit=(0,) if lit else ()), pan(x=PAN_IN[0], y=PAN_IN[1], s=0.95)]
+    """The stove with the frying pan on its left burner, and its flames in front while lit."""
+    return [stove(360), pan(x=PAN_IN[0], y=PAN_IN[1], s=0.95),
+            flame(x=FLAME_AT[0], y=FLAME_AT[1], s=0.8) if lit else None]
 
 
-def in_pan(shapes_at, f0, f1, end, s, frm_y=-170):
-    """Something that drops into the pan and stays."""
+def in_pan(shapes_at, f0, f1, end, s):
+    """Something dropped on the pan that settles into its place there. It starts from the pan's
+    middle, where it was let go (the drop zone's middle), so the drop never seems to jump."""
     px, py = shapes_at[1]
-    s.draw(shapes_at[0], frames=(f0, end), keys=slide(f0, f1, (PAN_IN[0] + px, PAN_IN[1] + frm_y),
-                                                       (PAN_IN[0] + px, PAN_IN[1] + py), "out"))
+    s.draw(shapes_at[0], frames=(f0, end), keys=slide(f0, f1, PAN_IN, (PAN_IN[0] + px, PAN_IN[1] + py), "out"))
 
 
 def oil_pool():
@@ -353,8 +345,8 @@ def searing_animations(m):
     anim1.draw(second, frames=(1, 4))
 
     a2 = animation(m, "sear_oil", 45, plays=True)
-    a2.draw(bottle(OIL, DARK_GREEN, "Oil", s=0.6), frames=(2, 40), keys=pour(2, 40, (px - 60, py - 150), tilt=110,
-                                                                               hold=0.6))
+    a2.draw(bottle(OIL, DARK_GREEN, "Oil", s=0.6), frames=(2, 40),
+            keys=[at(2, px, py)] + pour(6, 40, (px - 60, py - 150), tilt=110, hold=0.6))
     stream(a2, OIL, 10, 32, py - 130, py, px - 20)
     a2.draw(oil_pool(), frames=(14, 45), keys=[at(14, 0, 0, alpha=0), at(34, 0, 0)])
     sparkles(a2, 38, 45, [(px + 110, py - 40)])
@@ -366,7 +358,7 @@ def searing_animations(m):
             a.draw(seared_steak(0.5, x=px + PAN_STEAKS[0][0], y=py + PAN_STEAKS[0][1]))
         sx, sy = PAN_STEAKS[1 if first_in_pan else 0]
         a.draw(peppered_steak(RAW_STEAK, 0.5), frames=(1, 30),
-               keys=slide(1, 8, (px + sx, py - 160), (px + sx, py + sy)))
+               keys=slide(1, 8, (px, py), (px + sx, py + sy)))
         a.draw(seared_steak(0.5), frames=(24, frames),
                keys=[at(24, px + sx, py + sy, alpha=0), at(30, px + sx, py + sy)])
         for i in range(3):
@@ -438,12 +430,14 @@ def stove_step(m, sym, frames, stage, new_item=None, liquid=None):
     if new_item:
         shapes, tilt = new_item
         end = max(4, frames - 4)
+        # Each starts where it was let go, over the pan's middle: a bottle rises from there to pour,
+        # a piece stays there and melts away.
         if tilt:
-            a.draw(shapes, frames=(1, end), keys=pour(1, end, (px - 60, py - 150), tilt=tilt, hold=0.6))
-            stream(a, liquid, 4, max(6, end - 4), py - 120, py, px - 20)
+            a.draw(shapes, frames=(1, end), keys=[at(1, px, py)] + pour(5, end, (px - 60, py - 150), tilt=tilt,
+                                                                          hold=0.6))
+            stream(a, liquid, 8, max(10, end - 4), py - 120, py, px - 20)
         else:
-            a.draw(shapes, frames=(1, end), keys=slide(1, max(2, end // 2), (px, py - 170), (px, py), "out") +
-                   [at(end, px, py, alpha=0)])
+            a.draw(shapes, frames=(1, end), keys=[at(1, px, py), at(end // 2, px, py), at(end, px, py, alpha=0)])
     for i in range(2):
         f0 = 2 + i * max(1, frames // 4)
         f1 = min(frames, f0 + max(4, frames // 3))
@@ -464,9 +458,11 @@ def stove_animations(m):
     s.draw(stove_top(False), frames=1)
     # The switch's face goes with the cold stove: once lit, nothing asks to turn it on.
     s.draw(moved(switch_face(), x=SWITCH_AT[0], y=SWITCH_AT[1]), frames=1)
-    s.draw(stove_top(True), frames=(2, 12))
+    s.draw(stove_top(False), frames=2)
+    s.draw(stove_top(True), frames=(3, 12))
     lit = animation(m, "stove_light", 12, plays=True)
-    lit.draw(flame(x=-90, y=-44, s=1.2), keys=[at(1, 0, 0, s=0.2, alpha=0), at(8, 0, 0, s=1.1), at(12, 0, 0)])
+    fx, fy = FLAME_AT
+    lit.draw(flame(s=0.8), keys=[at(1, fx, fy, s=0.2, alpha=0), at(8, fx, fy, s=1.1), at(12, fx, fy)])
     s.place(lit, "s2", frames=2)
     px, py = PAN_IN
     s.place(stove_step(m, "stove_butter", 11, 1, (butter(s=0.5), 0)), "s3", frames=3)
@@ -480,11 +476,11 @@ def stove_animations(m):
     in_pan((seared_steak(0.48), PAN_STEAKS[1]), 1, 8, 33, steak2)
     steak2.draw(steam_wisp(), frames=(14, 33), keys=fade_in(14, 24, (px, py - 40)))
     s.place(steak2, "s6", frames=6)
-    s.place(stove_step(m, "stove_brandy", 38, 5, (bottle(BRANDY, RED, "Brandy", s=0.6), 110), BRANDY), "s7",
+    s.place(stove_step(m, "stove_brandy", 38, 5, (tagged(bottle(BRANDY, RED, "", s=0.6), "Brandy", 18), 110), BRANDY), "s7",
             frames=7)
     s.place(stove_step(m, "stove_stock", 54, 6, (carton(WHITE, BROWN, "Stock", s=0.6), 100), STOCK), "s8",
             frames=8)
-    s.place(stove_step(m, "stove_cream", 47, 7, (carton(name="Cream", s=0.6), 100), WHITE), "s9", frames=9)
+    s.place(stove_step(m, "stove_cream", 47, 7, (tagged(carton(name="", s=0.6), "Cream", 12), 100), WHITE), "s9", frames=9)
     stirring = animation(m, "stove_stir", 95, plays=True)
     stirring.draw(pan_state(7), frames=(1, 50))
     appear(stirring, pan_state(8), 40, 60, 95)
@@ -611,7 +607,8 @@ def serving_animation(m):
     def lands(sym, frames, i):
         a = animation(m, sym, frames, plays=True)
         sx, sy = SERVE_STEAKS[i]
-        a.draw(sauced_steak(0.55), keys=slide(1, 8, (sx, sy - 140), (sx, sy), "out"))
+        # From the plate's middle, where it was let go, to its place on the plate.
+        a.draw(sauced_steak(0.55), keys=slide(1, 8, (0, 0), (sx, sy), "out"))
         a.draw(steam_wisp(), frames=(6, frames), keys=fade_in(6, min(frames, 14), (sx, sy - 40)))
         sparkles(a, frames - 6, frames, [(sx + 60, sy - 40)])
         return a
@@ -678,25 +675,12 @@ def final_dish(m):
     return s
 
 
-def deco_button(m, name, text_, icon, frames):
-    """A decoration button: it squashes when pressed and keeps a tick once used; the last one
-    also throws sparkles before the dish is served."""
-    s = animation(m, "btn_" + name, frames)
-    s.draw(button_face(text_, 150, 62, ORANGE, icon, 18),
-           keys=[at(1, 0, 0), at(2, 0, 0), at(4, 0, 0, s=0.86), at(7, 0, 0)])
-    s.draw(box(0, 0, 150, 62, fill=alpha(WHITE, 0.35), r=31), frames=(7, frames))
-    s.draw(tick(), frames=(6, frames), keys=pop_in(6, min(frames, 10), (60, -30)))
-    if frames > 20:
-        sparkles(s, 12, frames, [(-50, -50), (0, -60), (50, -50)])
-    return s
-
-
 def deco_page(m):
     scr = m.screen("decoPage")
     scr.draw(worktop(wall=WALL_COLOUR))
     scr.place(final_dish(m), "finalMc", x=DISH_AT[0], y=DISH_AT[1], s=1.3)
     for (name, text_, icon, frames), x in zip(DECO_BUTTONS, DECO_X):
-        scr.place(deco_button(m, name, text_, icon, frames), name, x=x, y=DECO_Y)
+        scr.place(deco_button(m, name, text_, icon, frames, size=18, tick_width=4), name, x=x, y=DECO_Y)
     return scr, {22 + i: (x, DECO_Y - 44, "down") for i, x in enumerate(DECO_X)}
 
 

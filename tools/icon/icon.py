@@ -11,8 +11,10 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
 
-from movielib import (BLACK, OUTLINE, YELLOW, _ellipse_cmds, _rect_cmds, _rgb, alpha,  # noqa: E402
-                      chef_hat, dish_cajun_pasta, ellipse, flat, num, rect)
+from artlib.colours import _rgb  # noqa: E402
+from artlib.shapes import _ellipse_cmds, _rect_cmds  # noqa: E402
+from movielib import (BLACK, OUTLINE, YELLOW, alpha, chef_hat, dish_cajun_pasta, ellipse,  # noqa: E402
+                      flat, num, rect)
 
 SIZE = 256
 
