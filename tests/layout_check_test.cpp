@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/layout_check.h"
+#include "tests/support/layout_check.h"
 #include "tests/support.h"
 
 namespace cg::test {

@@ -7,7 +7,7 @@
 #include <map>
 #include <sstream>
 
-#include "app/core/layout_check.h"
+#include "tests/support/layout_check.h"
 #include "tests/support.h"
 
 namespace cg::test {

@@ -1,4 +1,4 @@
-#include "app/core/layout_check.h"
+#include "tests/support/layout_check.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <functional>
 #include <sstream>
 
-#include "platform/cairo_canvas.h"
+#include "platform/cairo/cairo_canvas.h"
 #include "platform/render.h"
 #include "platform/stage.h"
 
