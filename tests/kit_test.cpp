@@ -42,7 +42,7 @@ int count(const std::vector<std::string>& v, const std::string& s) {
 }
 
 TEST(Frame, EveryTitleScreenStopsAllSoundsThenStartsItsMusic) {
-    for (const RecipeFrame& f : recipeFrames()) {
+    for (const auto& [key, f] : recipeFrames()) {
         SCOPED_TRACE(f.key);
         AppRun app;
         app("until state title within 200");
@@ -100,7 +100,7 @@ TEST(Frame, IntroEffects) {
 }
 
 TEST(Frame, PlayButtonsLinksAndTheirSounds) {
-    for (const RecipeFrame& f : recipeFrames()) {
+    for (const auto& [key, f] : recipeFrames()) {
         SCOPED_TRACE(f.key);
         AppRun app;
         openRecipe(app, f.key);

@@ -16,6 +16,23 @@
 namespace cg {
 namespace {
 
+const LinkButton kStore{"moregames"}, kLogo{"logoMc"};
+
+const RecipeFrame kFrame{.key = "bakedgarlicparmesanchicken",
+                         .playButton = "playBut",
+                         .firstScreen = "f1",
+                         .intro = Intro::StepPanel,
+                         .pressSound = "btns",
+                         .rollSound = "btn",
+                         .titleLinks = {kStore, kLogo},
+                         .laterLinks = {kStore, kLogo},
+                         .finalScreen = "endpage",
+                         .replayButton = "replayBut",
+                         .replayRollSound = "btn",
+                         .passive = {"maskanim"},
+                         .stepPanel = {.name = "maskanim", .closesFrom = 15, .closedAt = 21},
+                         .frontOnPickUp = false};
+
 // The step panel opens from frame 2 and closes, onto the next screen, from frame 15.
 constexpr int kPanelOpens = 2;
 constexpr int kPanelCloses = 15;
@@ -650,8 +667,8 @@ class BakedGarlicParmesanChicken : public RecipeGame {
     StrokeCut cut_{nullptr, kLineWidth, kLineColour};
 };
 
-const bool registered = registerRecipe(
-    "bakedgarlicparmesanchicken", [] { return std::make_unique<BakedGarlicParmesanChicken>(); });
+const bool registered =
+    registerRecipe(kFrame, nullptr, [] { return std::make_unique<BakedGarlicParmesanChicken>(); });
 
 }  // namespace
 }  // namespace cg

@@ -13,6 +13,23 @@
 namespace cg {
 namespace {
 
+const LinkButton kStore{"moregames"}, kLogo{"logoMc"};
+
+const RecipeFrame kFrame{.key = "barbecuemeatballs",
+                         .playButton = "titlePanel/playBut",
+                         .titlePanel = "titlePanel",
+                         .firstScreen = "f1",
+                         .intro = Intro::TitlePanel,
+                         .pressSound = "btns",
+                         .rollSound = "btn",
+                         .titleLinks = {kLogo, {"titlePanel/moregames"}},
+                         .laterLinks = {kStore, kLogo},
+                         .replayButton = "replayBut",
+                         .replayRollSound = "btn",
+                         .passive = {"maskanim"},
+                         .stepPanel = {.name = "maskanim", .closesFrom = 15, .closedAt = 21},
+                         .frontOnPickUp = false};
+
 constexpr int kPanelOpens = 2;
 constexpr int kPanelCloses = 15;
 constexpr const char* kZone = "hitMC1_mc";
@@ -632,7 +649,7 @@ class BarbecueMeatballs : public RecipeGame {
 };
 
 const bool registered =
-    registerRecipe("barbecuemeatballs", [] { return std::make_unique<BarbecueMeatballs>(); });
+    registerRecipe(kFrame, nullptr, [] { return std::make_unique<BarbecueMeatballs>(); });
 
 }  // namespace
 }  // namespace cg

@@ -14,6 +14,21 @@
 namespace cg {
 namespace {
 
+const LinkButton kStore{"moregames"}, kLogo{"logoMc"};
+
+const RecipeFrame kFrame{.key = "chickenpadthai",
+                         .playButton = "playBut",
+                         .firstScreen = "f1",
+                         .intro = Intro::StepPanel,
+                         .pressSound = "btns",
+                         .rollSound = "btn",
+                         .titleLinks = {kStore, kLogo},
+                         .laterLinks = {kStore},
+                         .replayButton = "replayBut",
+                         .passive = {"maskanim"},
+                         .stepPanel = {.name = "maskanim", .closesFrom = 15, .closedAt = 21},
+                         .frontOnPickUp = false};
+
 constexpr int kPanelOpens = 2;
 constexpr int kPanelCloses = 15;
 constexpr int kNoArrow = 1;
@@ -710,7 +725,7 @@ class ChickenPadThai : public RecipeGame {
 };
 
 const bool registered =
-    registerRecipe("chickenpadthai", [] { return std::make_unique<ChickenPadThai>(); });
+    registerRecipe(kFrame, nullptr, [] { return std::make_unique<ChickenPadThai>(); });
 
 }  // namespace
 }  // namespace cg

@@ -14,6 +14,21 @@
 namespace cg {
 namespace {
 
+const LinkButton kStore{"moregames"}, kLogo{"logoMc"};
+
+const RecipeFrame kFrame{.key = "couscoussaladwithturkeyandarugula",
+                         .playButton = "playBut",
+                         .firstScreen = "f1",
+                         .intro = Intro::StepPanel,
+                         .pressSound = "btns",
+                         .rollSound = "btn",
+                         .titleLinks = {kStore, kLogo},
+                         .laterLinks = {kStore},
+                         .replayButton = "replayBut",
+                         .passive = {"maskanim"},
+                         .stepPanel = {.name = "maskanim", .closesFrom = 15, .closedAt = 21},
+                         .frontOnPickUp = false};
+
 constexpr int kPanelOpens = 2;
 constexpr int kPanelCloses = 15;
 constexpr double kZoneParked = -1000;
@@ -655,8 +670,8 @@ class CouscousSalad : public RecipeGame {
     }
 };
 
-const bool registered = registerRecipe("couscoussaladwithturkeyandarugula",
-                                       [] { return std::make_unique<CouscousSalad>(); });
+const bool registered =
+    registerRecipe(kFrame, nullptr, [] { return std::make_unique<CouscousSalad>(); });
 
 }  // namespace
 }  // namespace cg

@@ -1,0 +1,294 @@
+// The interpreter of the rows: screen entries, the press and release handlers they register,
+// the drag protocol's variants, taps and frame cues, and the lint's declarations of all of them.
+#include "kit/rows.h"
+
+#include "kit/recipe_game.h"
+
+namespace cg {
+
+void RecipeGame::apply(const FrameChange& c) {
+    Ref e = el(c.name);
+    if (c.onlyFrom && e.frame() != c.onlyFrom) return;
+    switch (c.how) {
+        case Shows:
+            e.show(c.frame);
+            break;
+        case Plays:
+            e.playFrom(c.frame);
+            break;
+        case Advances:
+            e.next();
+            break;
+    }
+}
+
+int RecipeGame::count(const std::string& name) const {
+    auto it = counts_.find(name);
+    return it == counts_.end() ? 0 : it->second;
+}
+
+void RecipeGame::set(const Count& c) {
+    if (c.name) counts_[c.name] = c.value;
+}
+
+void RecipeGame::step(const std::string& name, std::function<void()> fn,
+                      std::vector<Game::NameUse> uses) {
+    steps_[name] = std::move(fn);
+    for (const Game::NameUse& u : uses) game_->uses(u.path, u.frame, u.scope);
+}
+
+void RecipeGame::run(const Rows& rows) {
+    rows_ = &rows;
+    for (const Entry& e : rows.entries) onEnter(e.screen, [this, &e] { enter(e); });
+    for (const SoundCue& c : rows.sounds)
+        at(
+            c.path, c.frame, [this, &c] { sound(c.sound); }, c.screen);
+    for (const Cue& c : rows.cues)
+        at(
+            c.path, c.frame, [this, &c](Element& e) { cue(c, e); }, c.screen);
+    declare(rows);
+}
+
+void RecipeGame::enter(const Entry& e) {
+    const Cover& cover = frame_.cover;
+    if (e.cover && !cover.name.empty()) transition(el(cover.name), cover.kind, cover.seconds);
+    if (e.step) steps_.at(e.step)();
+    for (const Count& c : e.sets) set(c);
+    recordHomes(e.homes);
+    for (const char* n : e.hides) el(n).visible(false);
+    apply(e.shows);
+    for (const Place& p : e.moves) el(p.name).moveTo(p.at.x, p.at.y);
+    for (const char* n : e.zooms) zoom(el(n));
+    for (const char* n : e.arms) el(n).arm();
+    for (const char* n : e.waiting) el(n).receptive(false);
+    for (const char* n : e.whole) el(n).innerTransparent();
+    hint(e.hint);
+    registerHandlers(e);
+}
+
+void RecipeGame::registerHandlers(const Entry& e) {
+    const std::string screen = e.screen;
+    switch (e.handlers) {
+        case Handlers::None:
+            break;
+        case Handlers::PressAndRelease:
+            onRelease(screen, [this, screen](Element* t) { releaseOn(screen, t); });
+            [[fallthrough]];
+        case Handlers::PressOnly:
+            onPress(screen, [this, screen](Element* t) { pressOn(screen, t); });
+            break;
+        case Handlers::EveryScreen:
+            onPress(screen, [this](Element* t) { pressOn(game_->screen(), t); });
+            onRelease(screen, [this](Element* t) { releaseOn(game_->screen(), t); });
+            break;
+        case Handlers::OnElement: {
+            // The element's own handlers run only for presses and releases on it.
+            Element* owner = el(e.handlersOn).get();
+            if (!owner) break;
+            game_->on(
+                PointerKind::Press, screen,
+                [this, screen, owner](Element*) { pressOn(screen, owner); }, owner);
+            game_->on(
+                PointerKind::Release, screen,
+                [this, screen, owner](Element*) { releaseOn(screen, owner); }, owner);
+            break;
+        }
+    }
+}
+
+void RecipeGame::endHandlers(const std::string& screen) {
+    offHandlers(screen);
+    for (const Entry& e : rows_->entries) {
+        if (screen != e.screen || !e.handlersOn) continue;
+        Element* owner = game_->find(e.handlersOn).get();
+        if (!owner) continue;
+        game_->off(PointerKind::Press, screen, owner);
+        game_->off(PointerKind::Release, screen, owner);
+    }
+}
+
+bool RecipeGame::available(const Ref& e) const {
+    return frame_.availability == Availability::Receptive || e.armed();
+}
+
+// Rows are tested in the tables' order, drags before taps; the first that acts ends the search.
+void RecipeGame::pressOn(const std::string& screen, Element* target) {
+    for (const Drag& d : rows_->drags)
+        if (screen == d.screen && press(d, target)) return;
+    for (const Tap& t : rows_->taps)
+        if (screen == t.screen && !t.onRelease && tap(t, target)) return;
+}
+
+void RecipeGame::releaseOn(const std::string& screen, Element* target) {
+    for (const Drag& d : rows_->drags)
+        if (screen == d.screen && release(d, target)) return;
+    for (const Tap& t : rows_->taps)
+        if (screen == t.screen && t.onRelease && tap(t, target)) return;
+}
+
+bool RecipeGame::press(const Drag& d, Element* target) {
+    const char* pressed = d.source ? d.source : d.item;
+    if (!is(target, pressed)) return false;
+    Ref p = el(pressed);
+    if (!available(p) || !holds(d.when)) return false;
+    sound(d.pressSound ? d.pressSound : "");
+    Ref item = el(d.item);
+    pickUp(item, d.carryArrow, d.held);
+    if (d.source) {
+        item.arm();
+        if (d.taken) p.show(d.taken);
+        p.arm(false);
+    }
+    apply(d.carrying);
+    return true;
+}
+
+// Only the carried item lands. One left lying is sent home where its home is fixed; one flying
+// home, or stuck to the pointer, is no drop.
+bool RecipeGame::release(const Drag& d, Element* target) {
+    if (!is(target, d.item)) return false;
+    Ref item = el(d.item);
+    if (!available(item) || !holds(d.when)) return false;
+    const bool carriedNow = carried(item);
+    if (carriedNow && hit(item, el(d.zone))) {
+        land(d, item);
+        return true;
+    }
+    if (d.miss == Miss::Sticky || (!carriedNow && d.miss == Miss::Tween)) return false;
+    miss(d, item);
+    return true;
+}
+
+void RecipeGame::land(const Drag& d, const Ref& item) {
+    stopDrag();
+    set(d.sets);
+    if (frame_.availability == Availability::Armed) item.arm(false);
+    item.receptive(false);
+    if (d.hidden) item.visible(false);
+    if (d.used) item.show(d.used);
+    apply(d.hit);
+    for (const char* n : d.reveals) el(n).visible(true);
+    for (const char* n : d.hides) el(n).visible(false);
+    for (const char* n : d.arms) el(n).arm();
+    for (const char* n : d.receptive) el(n).receptive();
+    for (const char* n : d.fronts) el(n).front();
+    if (d.rest == Rest::Home) putHome(item);
+    if (d.rest == Rest::At) item.moveTo(d.at.x, d.at.y);
+    hint(d.after);
+    sound(d.sound ? d.sound : "");
+    if (d.last) endHandlers(d.screen);
+}
+
+void RecipeGame::miss(const Drag& d, const Ref& item) {
+    stopDrag();
+    item.show(1);
+    arrow(d.missArrow);
+    if (d.miss == Miss::Home)
+        item.moveTo(d.home.x, d.home.y);
+    else if (d.seconds > 0)
+        sendHome(item, d.seconds, d.ease);
+    else
+        sendHome(item);
+}
+
+bool RecipeGame::tap(const Tap& t, Element* target) {
+    if (!is(target, t.name) && !(t.via && is(target, t.via))) return false;
+    Ref self = el(t.name);
+    if ((!t.byName && !available(self)) || !holds(t.when)) return false;
+    sound(t.sound ? t.sound : "");
+    set(t.sets);
+    const bool disarms = t.spent == Spent::Disarmed && frame_.availability == Availability::Armed;
+    if (disarms)
+        self.arm(false);
+    else if (t.spent != Spent::Stays)
+        self.receptive(false);
+    apply(t.plays);
+    for (const char* n : t.fronts) el(n).front();
+    for (const char* n : t.arms) el(n).arm();
+    hint(t.after);
+    if (t.last) endHandlers(t.screen);
+    if (t.next) gotoScreen(t.next);
+    return true;
+}
+
+void RecipeGame::cue(const Cue& c, Element& e) {
+    if (c.stops) e.stop();
+    if (c.whole) e.setInnerTransparent(true);
+    set(c.sets);
+    if (c.step) steps_.at(c.step)();
+    sound(c.sound ? c.sound : "");
+    for (const char* n : c.arms) el(n).arm();
+    for (const char* n : c.receptive) el(n).receptive();
+    for (const char* n : c.reveals) el(n).visible(true);
+    hint(c.hint);
+    apply(c.changes);
+    const StepPanel& panel = frame_.stepPanel;
+    if (c.reopens) el(panel.name).playFrom(panel.opensFrom);
+    if (c.closes) el(panel.name).playFrom(panel.closesFrom);
+    if (c.next) gotoScreen(c.next);
+}
+
+// Every name and frame the rows make the game touch, besides the elements the cues are attached
+// to, so that the lint holds the movie to them.
+void RecipeGame::declare(const Rows& rows) {
+    Game& g = *game_;
+    auto names = [&g](const std::vector<const char*>& list, const char* screen) {
+        for (const char* n : list) g.uses(n, 0, screen);
+    };
+    auto changes = [&g](const std::vector<FrameChange>& list, const char* screen) {
+        for (const FrameChange& c : list) g.uses(c.name, c.how == Advances ? 0 : c.frame, screen);
+    };
+    auto hints = [this, &g](const Hint& h, const char* screen) {
+        if (h.arrow) g.uses(frame_.arrow, h.arrow, screen);
+        if (h.inst) g.uses(frame_.inst, h.inst, screen);
+    };
+    auto screen = [&g](const char* label) {
+        if (label) g.uses("", 0, label);
+    };
+    for (const Entry& e : rows.entries) {
+        screen(e.screen);
+        if (e.cover && !frame_.cover.name.empty()) g.uses(frame_.cover.name, 0, e.screen);
+        names(e.homes, e.screen);
+        names(e.hides, e.screen);
+        changes(e.shows, e.screen);
+        for (const Place& p : e.moves) g.uses(p.name, 0, e.screen);
+        names(e.zooms, e.screen);
+        names(e.arms, e.screen);
+        names(e.waiting, e.screen);
+        names(e.whole, e.screen);
+        hints(e.hint, e.screen);
+        if (e.handlersOn) g.uses(e.handlersOn, 0, e.screen);
+    }
+    for (const Drag& d : rows.drags) {
+        g.uses(d.item, std::max(d.held, d.used), d.screen);
+        g.uses(d.zone, 0, d.screen);
+        if (d.source) g.uses(d.source, d.taken, d.screen);
+        changes(d.carrying, d.screen);
+        changes(d.hit, d.screen);
+        for (const auto* list : {&d.reveals, &d.hides, &d.arms, &d.receptive, &d.fronts})
+            names(*list, d.screen);
+        hints({d.carryArrow, 0}, d.screen);
+        hints({d.missArrow, 0}, d.screen);
+        hints(d.after, d.screen);
+    }
+    for (const Tap& t : rows.taps) {
+        g.uses(t.name, 0, t.screen);
+        if (t.via) g.uses(t.via, 0, t.screen);
+        changes(t.plays, t.screen);
+        names(t.fronts, t.screen);
+        names(t.arms, t.screen);
+        hints(t.after, t.screen);
+        screen(t.next);
+    }
+    const StepPanel& panel = frame_.stepPanel;
+    for (const Cue& c : rows.cues) {
+        for (const auto* list : {&c.arms, &c.receptive, &c.reveals}) names(*list, c.screen);
+        hints(c.hint, c.screen);
+        changes(c.changes, c.screen);
+        if (c.reopens) g.uses(panel.name, panel.opensFrom, c.screen);
+        if (c.closes) g.uses(panel.name, panel.closesFrom, c.screen);
+        screen(c.next);
+    }
+}
+
+}  // namespace cg

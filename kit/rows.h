@@ -1,0 +1,164 @@
+// The rows every recipe describes its screens with, and that the kit runs: what a screen does on
+// entry, what its drag items and taps do when pressed and released, and what its elements do on
+// reaching a frame. A recipe writes only rows, and a short named step where a row cannot say it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/tween.h"
+
+namespace cg {
+
+// A point in recipe-game coordinates.
+struct Point {
+    double x, y;
+};
+
+// A frame an element is told to show or to play from, or (Advances) its next frame.
+enum How { Shows, Plays, Advances };
+struct FrameChange {
+    const char* name;
+    int frame = 0;
+    How how = Shows;
+    int onlyFrom = 0;  // with a frame, only while the element shows it
+};
+
+// The arrow hint's and the instruction panel's frames; 0 leaves either as it is.
+struct Hint {
+    int arrow = 0, inst = 0;
+};
+
+// A counter of the recipe game (`itemCount`, `spCount`) and a value of it. A row with a counter
+// acts only while the counter holds that value; without a name, always.
+struct Count {
+    const char* name = nullptr;
+    int value = 0;
+};
+
+// An element put at a place.
+struct Place {
+    const char* name;
+    Point at;
+};
+
+// Where a screen's press and release handlers are: for the whole game, removed by the screen's
+// last step; on one element (`handlersOn`); one pair for every screen from this one on, never
+// removed; or none.
+enum class Handlers { PressAndRelease, PressOnly, OnElement, EveryScreen, None };
+
+// A screen's set-up, run once on entering it, in the fields' order.
+struct Entry {
+    const char* screen;
+    bool cover = true;               // the frame's cover transition opens it
+    const char* step = nullptr;      // a named step of the recipe, run first
+    std::vector<Count> sets;         // counters set on entry
+    std::vector<const char*> homes;  // recorded for the return tweens
+    std::vector<const char*> hides;
+    std::vector<FrameChange> shows;
+    std::vector<Place> moves;
+    std::vector<const char*> zooms;  // zoom in from nothing
+    std::vector<const char*> arms;
+    std::vector<const char*> waiting;  // pointer-transparent until their turn
+    std::vector<const char*> whole;    // a press anywhere inside counts as a press on it
+    Hint hint;
+    Handlers handlers = Handlers::PressAndRelease;
+    const char* handlersOn = nullptr;  // with Handlers::OnElement
+};
+
+// What a release away from the drop zone does: the item flies back to the home recorded on
+// entering its screen, is put back at a fixed home at once, or (sticky) stays on the pointer.
+enum class Miss { Tween, Home, Sticky };
+// Where a hit leaves the item: at its recorded home, where it was dropped, at a fixed place.
+enum class Rest { Home, Stays, At };
+
+// A drag item: picked up by a press on it (or on its source), dropped on its zone. A release
+// counts for the carried item only; one left lying with a fixed home is sent home.
+struct Drag {
+    const char* screen;
+    const char* item;
+    int carryArrow = 0;  // the arrow that points at the zone; 0 leaves the hint
+    int missArrow = 0;   // the arrow that points at the item's home again
+    Miss miss = Miss::Tween;
+    Point home{};  // with Miss::Home
+    const char* zone = "hitMc";
+    const char* source = nullptr;  // pressed instead of the item, which waits parked
+    int taken = 0;                 // the source's frame while its item is carried; 0 keeps it
+    int held = 2;                  // the item's frame while carried; 0 keeps it
+    Count when;
+    const char* pressSound = nullptr;
+    std::vector<FrameChange> carrying;  // on the press
+    // On a hit, in this order:
+    Count sets;
+    bool hidden = false;  // the item is used up
+    int used = 3;         // the item's frame; 0 keeps it
+    std::vector<FrameChange> hit;
+    std::vector<const char*> reveals, hides, arms, receptive, fronts;
+    Rest rest = Rest::Home;
+    Point at{};  // with Rest::At
+    Hint after{1, 0};
+    const char* sound = nullptr;
+    bool last = false;   // the screen's last step: its handlers end
+    double seconds = 0;  // a return tween of its own (0: the frame's)
+    Ease ease = Ease::StrongOut;
+};
+
+// What a tapped element becomes: unavailable, or still armed yet letting every press through,
+// or as it was (it can be tapped again).
+enum class Spent { Disarmed, LetsThrough, Stays };
+
+// An element tapped: a switch, a shaker, a decoration button.
+struct Tap {
+    const char* screen;
+    const char* name;
+    const char* via = nullptr;  // a part that counts as the element itself
+    bool onRelease = false;     // it counts on the release, not the press
+    bool byName = false;        // it counts whatever its availability
+    Count when;
+    // In this order:
+    const char* sound = nullptr;
+    Count sets;
+    Spent spent = Spent::Disarmed;
+    std::vector<FrameChange> plays;
+    std::vector<const char*> fronts, arms;
+    Hint after{1, 0};
+    bool last = false;
+    const char* next = nullptr;  // the screen it sends the game to
+};
+
+// What an element does on reaching a frame of its own, on one screen, in the fields' order.
+struct Cue {
+    const char* screen;
+    std::string path;  // a name path's end: "anim1/a2"
+    int frame;
+    bool stops = true;
+    bool whole = false;  // a press anywhere inside counts as a press on it
+    Count sets;
+    const char* step = nullptr;
+    const char* sound = nullptr;
+    std::vector<const char*> arms, receptive, reveals;
+    Hint hint;
+    std::vector<FrameChange> changes;
+    bool reopens = false;  // the step panel opens again
+    bool closes = false;   // the step panel closes onto the next screen
+    const char* next = nullptr;
+};
+
+// An effect sound that an animation plays on reaching a frame, on one screen.
+struct SoundCue {
+    const char* screen;
+    const char* path;
+    int frame;
+    const char* sound;
+};
+
+// A recipe's screens, as rows.
+struct Rows {
+    std::vector<Entry> entries;
+    std::vector<Drag> drags;
+    std::vector<Tap> taps;
+    std::vector<Cue> cues;
+    std::vector<SoundCue> sounds;
+};
+
+}  // namespace cg
