@@ -33,7 +33,8 @@ struct LinkButton {
 struct StepPanel {
     std::string name;
     int opensFrom = 2, closesFrom = 0, closedAt = 0;
-    int openedAt = 0;  // where the logic stops its opening; 0: it stops by itself
+    int openedAt = 0;           // where the logic stops its opening; 0: it stops by itself
+    bool opensOnEntry = false;  // every screen's entry opens it
 };
 
 // A transition that opens every screen on the element it runs on (the title's is the intro).
@@ -46,6 +47,10 @@ struct Cover {
 // What makes an item available: its armed flag, or (armed for the hand cursor all along) being
 // pointer-receptive.
 enum class Availability { Armed, Receptive };
+
+// What a release judges: the drag item released on (it lies on top, under the pointer), or every
+// drag item of the screen, whatever lies under the pointer.
+enum class Release { OnItem, EveryItem };
 
 struct RecipeFrame {
     std::string key;
@@ -72,6 +77,7 @@ struct RecipeFrame {
     StepPanel stepPanel;
     Cover cover;
     Availability availability = Availability::Armed;
+    Release release = Release::OnItem;
     bool frontOnPickUp = true;   // a carried item comes to the front
     double returnSeconds = 0.5;  // the return tween of a missed item
     Ease returnEase = Ease::StrongOut;

@@ -139,8 +139,11 @@ class RecipeGame : public Controller {
     bool available(const Ref& e) const;
     bool press(const Drag& d, Element* target);
     bool release(const Drag& d, Element* target);
-    void land(const Drag& d, const Ref& item);
-    void miss(const Drag& d, const Ref& item);
+    void settle(const Drag& d);
+    void land(const Drag& d, const Ref& item, const Ref& owner);
+    void miss(const Drag& d, const Ref& item, const Ref& owner);
+    void place(const std::vector<Place>& places);
+    void show(const std::vector<const char*>& names, bool on);
     bool tap(const Tap& t, Element* target);
     void cue(const Cue& c, Element& e);
     void declare(const Rows& rows);

@@ -2,6 +2,8 @@
 // the drag protocol's variants, taps and frame cues, and the lint's declarations of all of them.
 #include "kit/rows.h"
 
+#include <algorithm>
+
 #include "kit/recipe_game.h"
 
 namespace cg {
@@ -49,15 +51,29 @@ void RecipeGame::run(const Rows& rows) {
     declare(rows);
 }
 
+void RecipeGame::place(const std::vector<Place>& places) {
+    for (const Place& p : places) {
+        Ref e = el(p.name);
+        e.moveTo(p.at.x, p.keepsY ? e.y() : p.at.y);
+    }
+}
+
+void RecipeGame::show(const std::vector<const char*>& names, bool on) {
+    for (const char* n : names) el(n).visible(on);
+}
+
 void RecipeGame::enter(const Entry& e) {
     const Cover& cover = frame_.cover;
     if (e.cover && !cover.name.empty()) transition(el(cover.name), cover.kind, cover.seconds);
+    const StepPanel& panel = frame_.stepPanel;
+    if (e.opens && panel.opensOnEntry) el(panel.name).playFrom(panel.opensFrom);
+    sound(e.sound ? e.sound : "");
     if (e.step) steps_.at(e.step)();
     for (const Count& c : e.sets) set(c);
     recordHomes(e.homes);
-    for (const char* n : e.hides) el(n).visible(false);
+    show(e.hides, false);
     apply(e.shows);
-    for (const Place& p : e.moves) el(p.name).moveTo(p.at.x, p.at.y);
+    place(e.moves);
     for (const char* n : e.zooms) zoom(el(n));
     for (const char* n : e.arms) el(n).arm();
     for (const char* n : e.waiting) el(n).receptive(false);
@@ -120,23 +136,32 @@ void RecipeGame::pressOn(const std::string& screen, Element* target) {
 }
 
 void RecipeGame::releaseOn(const std::string& screen, Element* target) {
-    for (const Drag& d : rows_->drags)
-        if (screen == d.screen && release(d, target)) return;
+    if (frame_.release == Release::EveryItem) {
+        // Every available item is judged: a release away from them all runs each one's miss.
+        for (const Drag& d : rows_->drags)
+            if (screen == d.screen) settle(d);
+    } else {
+        for (const Drag& d : rows_->drags)
+            if (screen == d.screen && release(d, target)) return;
+    }
     for (const Tap& t : rows_->taps)
         if (screen == t.screen && t.onRelease && tap(t, target)) return;
 }
 
+// Where a release judges the item released on, the carried item takes over from its source;
+// where it judges every item, the source stays the one that counts.
 bool RecipeGame::press(const Drag& d, Element* target) {
     const char* pressed = d.source ? d.source : d.item;
     if (!is(target, pressed)) return false;
     Ref p = el(pressed);
     if (!available(p) || !holds(d.when)) return false;
     sound(d.pressSound ? d.pressSound : "");
+    place(d.zoneAt);
     Ref item = el(d.item);
     pickUp(item, d.carryArrow, d.held);
-    if (d.source) {
+    if (d.taken) p.show(d.taken);
+    if (d.source && frame_.release == Release::OnItem) {
         item.arm();
-        if (d.taken) p.show(d.taken);
         p.arm(false);
     }
     apply(d.carrying);
@@ -151,41 +176,57 @@ bool RecipeGame::release(const Drag& d, Element* target) {
     if (!available(item) || !holds(d.when)) return false;
     const bool carriedNow = carried(item);
     if (carriedNow && hit(item, el(d.zone))) {
-        land(d, item);
+        land(d, item, item);
         return true;
     }
     if (d.miss == Miss::Sticky || (!carriedNow && d.miss == Miss::Tween)) return false;
-    miss(d, item);
+    miss(d, item, item);
     return true;
 }
 
-void RecipeGame::land(const Drag& d, const Ref& item) {
+void RecipeGame::settle(const Drag& d) {
+    Ref owner = el(d.source ? d.source : d.item);
+    if (!available(owner) || !holds(d.when)) return;
+    Ref item = el(d.item);
+    if (hit(item, el(d.zone)))
+        land(d, item, owner);
+    else if (d.miss != Miss::Sticky)
+        miss(d, item, owner);
+}
+
+// The hint comes before the frames the hit shows: their scripts may arm what comes next and
+// point at it.
+void RecipeGame::land(const Drag& d, const Ref& item, const Ref& owner) {
     stopDrag();
+    sound(d.sound ? d.sound : "");
     set(d.sets);
-    if (frame_.availability == Availability::Armed) item.arm(false);
-    item.receptive(false);
+    if (frame_.availability == Availability::Armed) owner.arm(false);
+    if (frame_.release == Release::OnItem) item.receptive(false);
     if (d.hidden) item.visible(false);
     if (d.used) item.show(d.used);
+    if (d.rest == Rest::Home) putHome(item);
+    if (d.rest == Rest::At) item.moveTo(d.at.x, d.at.y);
+    if (d.rest == Rest::Parked) park(item);
+    hint(d.after);
+    show(d.reveals, true);
+    show(d.hides, false);
+    place(d.moves);
     apply(d.hit);
-    for (const char* n : d.reveals) el(n).visible(true);
-    for (const char* n : d.hides) el(n).visible(false);
     for (const char* n : d.arms) el(n).arm();
     for (const char* n : d.receptive) el(n).receptive();
     for (const char* n : d.fronts) el(n).front();
-    if (d.rest == Rest::Home) putHome(item);
-    if (d.rest == Rest::At) item.moveTo(d.at.x, d.at.y);
-    hint(d.after);
-    sound(d.sound ? d.sound : "");
     if (d.last) endHandlers(d.screen);
 }
 
-void RecipeGame::miss(const Drag& d, const Ref& item) {
+void RecipeGame::miss(const Drag& d, const Ref& item, const Ref& owner) {
     stopDrag();
-    item.show(1);
+    owner.show(d.resting);
+    if (d.miss == Miss::Park) park(item);
+    if (d.miss == Miss::Home) item.moveTo(d.home.x, d.home.y);
+    apply(d.missed);
     arrow(d.missArrow);
-    if (d.miss == Miss::Home)
-        item.moveTo(d.home.x, d.home.y);
-    else if (d.seconds > 0)
+    if (d.miss != Miss::Tween) return;
+    if (d.seconds > 0)
         sendHome(item, d.seconds, d.ease);
     else
         sendHome(item);
@@ -202,10 +243,11 @@ bool RecipeGame::tap(const Tap& t, Element* target) {
         self.arm(false);
     else if (t.spent != Spent::Stays)
         self.receptive(false);
+    place(t.moves);
+    hint(t.after);
+    for (const char* n : t.arms) el(n).arm();
     apply(t.plays);
     for (const char* n : t.fronts) el(n).front();
-    for (const char* n : t.arms) el(n).arm();
-    hint(t.after);
     if (t.last) endHandlers(t.screen);
     if (t.next) gotoScreen(t.next);
     return true;
@@ -219,7 +261,9 @@ void RecipeGame::cue(const Cue& c, Element& e) {
     sound(c.sound ? c.sound : "");
     for (const char* n : c.arms) el(n).arm();
     for (const char* n : c.receptive) el(n).receptive();
-    for (const char* n : c.reveals) el(n).visible(true);
+    show(c.reveals, true);
+    show(c.hides, false);
+    place(c.moves);
     hint(c.hint);
     apply(c.changes);
     const StepPanel& panel = frame_.stepPanel;
@@ -242,6 +286,9 @@ void RecipeGame::declare(const Rows& rows) {
         if (h.arrow) g.uses(frame_.arrow, h.arrow, screen);
         if (h.inst) g.uses(frame_.inst, h.inst, screen);
     };
+    auto places = [&g](const std::vector<Place>& list, const char* screen) {
+        for (const Place& p : list) g.uses(p.name, 0, screen);
+    };
     auto screen = [&g](const char* label) {
         if (label) g.uses("", 0, label);
     };
@@ -251,7 +298,9 @@ void RecipeGame::declare(const Rows& rows) {
         names(e.homes, e.screen);
         names(e.hides, e.screen);
         changes(e.shows, e.screen);
-        for (const Place& p : e.moves) g.uses(p.name, 0, e.screen);
+        places(e.moves, e.screen);
+        if (e.opens && frame_.stepPanel.opensOnEntry)
+            g.uses(frame_.stepPanel.name, frame_.stepPanel.opensFrom, e.screen);
         names(e.zooms, e.screen);
         names(e.arms, e.screen);
         names(e.waiting, e.screen);
@@ -262,8 +311,11 @@ void RecipeGame::declare(const Rows& rows) {
     for (const Drag& d : rows.drags) {
         g.uses(d.item, std::max(d.held, d.used), d.screen);
         g.uses(d.zone, 0, d.screen);
-        if (d.source) g.uses(d.source, d.taken, d.screen);
+        if (d.source) g.uses(d.source, std::max(d.taken, d.resting), d.screen);
+        places(d.zoneAt, d.screen);
+        places(d.moves, d.screen);
         changes(d.carrying, d.screen);
+        changes(d.missed, d.screen);
         changes(d.hit, d.screen);
         for (const auto* list : {&d.reveals, &d.hides, &d.arms, &d.receptive, &d.fronts})
             names(*list, d.screen);
@@ -274,6 +326,7 @@ void RecipeGame::declare(const Rows& rows) {
     for (const Tap& t : rows.taps) {
         g.uses(t.name, 0, t.screen);
         if (t.via) g.uses(t.via, 0, t.screen);
+        places(t.moves, t.screen);
         changes(t.plays, t.screen);
         names(t.fronts, t.screen);
         names(t.arms, t.screen);
@@ -282,7 +335,9 @@ void RecipeGame::declare(const Rows& rows) {
     }
     const StepPanel& panel = frame_.stepPanel;
     for (const Cue& c : rows.cues) {
-        for (const auto* list : {&c.arms, &c.receptive, &c.reveals}) names(*list, c.screen);
+        for (const auto* list : {&c.arms, &c.receptive, &c.reveals, &c.hides})
+            names(*list, c.screen);
+        places(c.moves, c.screen);
         hints(c.hint, c.screen);
         changes(c.changes, c.screen);
         if (c.reopens) g.uses(panel.name, panel.opensFrom, c.screen);

@@ -36,10 +36,11 @@ struct Count {
     int value = 0;
 };
 
-// An element put at a place.
+// An element put at a place (or, keeping its y, at an x).
 struct Place {
     const char* name;
     Point at;
+    bool keepsY = false;
 };
 
 // Where a screen's press and release handlers are: for the whole game, removed by the screen's
@@ -50,7 +51,9 @@ enum class Handlers { PressAndRelease, PressOnly, OnElement, EveryScreen, None }
 // A screen's set-up, run once on entering it, in the fields' order.
 struct Entry {
     const char* screen;
-    bool cover = true;               // the frame's cover transition opens it
+    bool cover = true;  // the frame's cover transition opens it
+    bool opens = true;  // the step panel opens, where the frame opens it on entering a screen
+    const char* sound = nullptr;
     const char* step = nullptr;      // a named step of the recipe, run first
     std::vector<Count> sets;         // counters set on entry
     std::vector<const char*> homes;  // recorded for the return tweens
@@ -67,37 +70,47 @@ struct Entry {
 };
 
 // What a release away from the drop zone does: the item flies back to the home recorded on
-// entering its screen, is put back at a fixed home at once, or (sticky) stays on the pointer.
-enum class Miss { Tween, Home, Sticky };
-// Where a hit leaves the item: at its recorded home, where it was dropped, at a fixed place.
-enum class Rest { Home, Stays, At };
+// entering its screen, is put back at a fixed home at once, is parked again off the stage while
+// its source rests, or (sticky) stays on the pointer.
+enum class Miss { Tween, Home, Park, Sticky };
+// Where a hit leaves the item: at its recorded home, where it was dropped, at a fixed place, or
+// parked off the stage.
+enum class Rest { Home, Stays, At, Parked };
 
-// A drag item: picked up by a press on it (or on its source), dropped on its zone. A release
-// counts for the carried item only; one left lying with a fixed home is sent home.
+// A drag item: picked up by a press on it (or on its source), dropped on its zone. Where the
+// release judges the item released on, only the carried item lands, and one left lying with a
+// fixed home is sent home; where it judges every item, each available one lands or misses.
 struct Drag {
     const char* screen;
     const char* item;
     int carryArrow = 0;  // the arrow that points at the zone; 0 leaves the hint
-    int missArrow = 0;   // the arrow that points at the item's home again
+    int missArrow = 0;   // the arrow that points at the item's (or source's) home again
     Miss miss = Miss::Tween;
     Point home{};  // with Miss::Home
     const char* zone = "hitMc";
     const char* source = nullptr;  // pressed instead of the item, which waits parked
-    int taken = 0;                 // the source's frame while its item is carried; 0 keeps it
-    int held = 2;                  // the item's frame while carried; 0 keeps it
+    // On the press, in this order:
     Count when;
     const char* pressSound = nullptr;
-    std::vector<FrameChange> carrying;  // on the press
+    std::vector<Place> zoneAt;  // where the press moves the drop zone
+    int held = 2;               // the item's frame while carried; 0 keeps it
+    int taken = 0;              // the source's frame while its item is carried; 0 keeps it
+    std::vector<FrameChange> carrying;
+    // On a miss: the frame the item (or its source) rests on, and what else changes.
+    int resting = 1;
+    std::vector<FrameChange> missed;
     // On a hit, in this order:
+    const char* sound = nullptr;
     Count sets;
     bool hidden = false;  // the item is used up
     int used = 3;         // the item's frame; 0 keeps it
-    std::vector<FrameChange> hit;
-    std::vector<const char*> reveals, hides, arms, receptive, fronts;
     Rest rest = Rest::Home;
     Point at{};  // with Rest::At
     Hint after{1, 0};
-    const char* sound = nullptr;
+    std::vector<const char*> reveals, hides;
+    std::vector<Place> moves;
+    std::vector<FrameChange> hit;
+    std::vector<const char*> arms, receptive, fronts;
     bool last = false;   // the screen's last step: its handlers end
     double seconds = 0;  // a return tween of its own (0: the frame's)
     Ease ease = Ease::StrongOut;
@@ -119,9 +132,11 @@ struct Tap {
     const char* sound = nullptr;
     Count sets;
     Spent spent = Spent::Disarmed;
-    std::vector<FrameChange> plays;
-    std::vector<const char*> fronts, arms;
+    std::vector<Place> moves;
     Hint after{1, 0};
+    std::vector<const char*> arms;
+    std::vector<FrameChange> plays;
+    std::vector<const char*> fronts;
     bool last = false;
     const char* next = nullptr;  // the screen it sends the game to
 };
@@ -136,7 +151,8 @@ struct Cue {
     Count sets;
     const char* step = nullptr;
     const char* sound = nullptr;
-    std::vector<const char*> arms, receptive, reveals;
+    std::vector<const char*> arms, receptive, reveals, hides;
+    std::vector<Place> moves;
     Hint hint;
     std::vector<FrameChange> changes;
     bool reopens = false;  // the step panel opens again

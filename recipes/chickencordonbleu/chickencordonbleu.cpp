@@ -43,14 +43,14 @@ Drag piece(const char* source, const char* item, Count when, Count sets, int ani
             .carryArrow = 5,
             .miss = Miss::Sticky,
             .source = source,
-            .taken = 2,
-            .held = 1,
             .when = when,
+            .held = 1,
+            .taken = 2,
+            .sound = "btns",
             .sets = sets,
             .used = 2,
-            .hit = {{"anim1", anim1Frame}},
             .rest = Rest::Stays,
-            .sound = "btns"};
+            .hit = {{"anim1", anim1Frame}}};
 }
 
 // A food picked up where it lies and dropped on `hitMc`; a miss flies home.

@@ -48,11 +48,11 @@ Drag pour(const char* screen, const char* item, int carryArrow, Point home, int 
             .miss = Miss::Home,
             .home = home,
             .zone = "hit_mc",
+            .sound = "btn",
             .used = 0,
-            .hit = {{item, 3, Plays}},
             .rest = Rest::At,
             .at = at,
-            .sound = "btn"};
+            .hit = {{item, 3, Plays}}};
 }
 
 // The spatula starts the pan's stirring, shows its frame 1 again and is parked; the step panel
@@ -66,12 +66,12 @@ Drag stir(const char* screen, const char* item, int carryArrow, Point home, int 
             .miss = Miss::Home,
             .home = home,
             .zone = "hit_mc",
+            .sound = "btn",
             .used = 1,
-            .hit = {{pan, from, Plays}},
-            .fronts = {"mask_mc"},
             .rest = Rest::At,
             .at = kSpatulaParked,
-            .sound = "btn"};
+            .hit = {{pan, from, Plays}},
+            .fronts = {"mask_mc"}};
 }
 
 // Shakers and the seasoning come forward to pour over the pan.
@@ -167,13 +167,13 @@ const Rows kRows{
                .miss = Miss::Home,
                .home = {178.55, 145.85},
                .zone = "hit_mc",
+               .sound = "btn",
                .used = 0,
-               .reveals = {"pananim_mc"},
-               .receptive = {"butter_mc"},
                .rest = Rest::At,
                .at = kPanParked,
                .after = {9, 7},
-               .sound = "btn"},
+               .reveals = {"pananim_mc"},
+               .receptive = {"butter_mc"}},
               pour("step2", "butter_mc", 8, {628.75, 487.05}, 9, {463.1, 253.75}),
               pour("step2", "bowl_mc", 8, {157.45, 486.55}, 2, {490.5, 242.55}),
               pour("step3", "onion_mc", 8, {114.5, 526}, 10, {482.35, 291.75}),
@@ -191,11 +191,11 @@ const Rows kRows{
                .miss = Miss::Home,
                .home = {464.2, 412.15},
                .zone = "hit_mc",
+               .sound = "btn",
                .used = 0,
-               .hit = {{"plateanim_mc", 2, Plays}},
                .rest = Rest::At,
                .at = kPanParked,
-               .sound = "btn"}},
+               .hit = {{"plateanim_mc", 2, Plays}}}},
     .taps = {shaker("step1", "cajunMix_mc"), tap("step2", "switchON_btn", {{"fire_mc", 2, Plays}}),
              shaker("step4", "basil_mc"), shaker("step4", "salt_mc"), shaker("step4", "garlic_mc"),
              shaker("step4", "pepper_mc"), tap("step6", "switchOFF_btn", {{"fire01_mc", 2, Plays}}),

@@ -34,10 +34,10 @@ Drag good(const char* item, const char* bagged, int wish, const char* next) {
            .item = item,
            .miss = Miss::Sticky,
            .held = 0,
-           .reveals = {bagged},
+           .sound = "btn2",
            .rest = Rest::Stays,
            .after = {},
-           .sound = "btn2"};
+           .reveals = {bagged}};
     if (wish)
         d.hit = {{"dreamMc", wish}};
     else
@@ -70,12 +70,12 @@ Drag piece(const char* screen, const char* source, const char* item, Count when,
             .carryArrow = carryArrow,
             .miss = Miss::Sticky,
             .source = source,
-            .held = 1,
             .when = when,
+            .held = 1,
             .sets = {when.name, countAfter},
             .used = 2,
-            .hit = {dropped},
             .rest = Rest::Stays,
+            .hit = {dropped},
             .last = last};
 }
 
