@@ -77,8 +77,8 @@ struct RecipeFrame {
     StepPanel stepPanel;
     Cover cover;
     Availability availability = Availability::Armed;
+    bool frontOnPickUp = true;  // a carried item comes to the front
     Release release = Release::OnItem;
-    bool frontOnPickUp = true;   // a carried item comes to the front
     double returnSeconds = 0.5;  // the return tween of a missed item
     Ease returnEase = Ease::StrongOut;
 };

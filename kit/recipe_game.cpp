@@ -282,8 +282,8 @@ void RecipeGame::pickUp(const Ref& item, int arrowFrame, int heldFrame) {
     if (frame_.frontOnPickUp) item.front();
 }
 
-void RecipeGame::recordHomes(const std::vector<const char*>& names) {
-    for (const char* n : names) {
+void RecipeGame::recordHomes(const std::vector<std::string>& names) {
+    for (const std::string& n : names) {
         Ref r = el(n);
         if (r) homes_[n] = {r.x(), r.y()};
     }

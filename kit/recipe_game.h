@@ -107,7 +107,7 @@ class RecipeGame : public Controller {
     static void park(const Ref& item, double x = 1000) { item.moveTo(x, item.y()); }
 
     // Recorded homes with return tweens: positions read on entering the screen.
-    void recordHomes(const std::vector<const char*>& names);
+    void recordHomes(const std::vector<std::string>& names);
     // Sends the item back to its recorded home by a tween of x and y; `seconds` and `easing`
     // default to the recipe's return tween.
     void sendHome(const Ref& item);
@@ -143,7 +143,7 @@ class RecipeGame : public Controller {
     void land(const Drag& d, const Ref& item, const Ref& owner);
     void miss(const Drag& d, const Ref& item, const Ref& owner);
     void place(const std::vector<Place>& places);
-    void show(const std::vector<const char*>& names, bool on);
+    void show(const std::vector<std::string>& names, bool on);
     bool tap(const Tap& t, Element* target);
     void cue(const Cue& c, Element& e);
     void declare(const Rows& rows);

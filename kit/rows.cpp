@@ -58,8 +58,8 @@ void RecipeGame::place(const std::vector<Place>& places) {
     }
 }
 
-void RecipeGame::show(const std::vector<const char*>& names, bool on) {
-    for (const char* n : names) el(n).visible(on);
+void RecipeGame::show(const std::vector<std::string>& names, bool on) {
+    for (const std::string& n : names) el(n).visible(on);
 }
 
 void RecipeGame::enter(const Entry& e) {
@@ -74,10 +74,10 @@ void RecipeGame::enter(const Entry& e) {
     show(e.hides, false);
     apply(e.shows);
     place(e.moves);
-    for (const char* n : e.zooms) zoom(el(n));
-    for (const char* n : e.arms) el(n).arm();
-    for (const char* n : e.waiting) el(n).receptive(false);
-    for (const char* n : e.whole) el(n).innerTransparent();
+    for (const std::string& n : e.zooms) zoom(el(n));
+    for (const std::string& n : e.arms) el(n).arm();
+    for (const std::string& n : e.waiting) el(n).receptive(false);
+    for (const std::string& n : e.whole) el(n).innerTransparent();
     hint(e.hint);
     registerHandlers(e);
 }
@@ -151,7 +151,7 @@ void RecipeGame::releaseOn(const std::string& screen, Element* target) {
 // Where a release judges the item released on, the carried item takes over from its source;
 // where it judges every item, the source stays the one that counts.
 bool RecipeGame::press(const Drag& d, Element* target) {
-    const char* pressed = d.source ? d.source : d.item;
+    const std::string pressed = d.source ? d.source : d.item;
     if (!is(target, pressed)) return false;
     Ref p = el(pressed);
     if (!available(p) || !holds(d.when)) return false;
@@ -185,7 +185,7 @@ bool RecipeGame::release(const Drag& d, Element* target) {
 }
 
 void RecipeGame::settle(const Drag& d) {
-    Ref owner = el(d.source ? d.source : d.item);
+    Ref owner = el(d.source ? std::string(d.source) : d.item);
     if (!available(owner) || !holds(d.when)) return;
     Ref item = el(d.item);
     if (hit(item, el(d.zone)))
@@ -212,9 +212,9 @@ void RecipeGame::land(const Drag& d, const Ref& item, const Ref& owner) {
     show(d.hides, false);
     place(d.moves);
     apply(d.hit);
-    for (const char* n : d.arms) el(n).arm();
-    for (const char* n : d.receptive) el(n).receptive();
-    for (const char* n : d.fronts) el(n).front();
+    for (const std::string& n : d.arms) el(n).arm();
+    for (const std::string& n : d.receptive) el(n).receptive();
+    for (const std::string& n : d.fronts) el(n).front();
     if (d.last) endHandlers(d.screen);
 }
 
@@ -245,9 +245,9 @@ bool RecipeGame::tap(const Tap& t, Element* target) {
         self.receptive(false);
     place(t.moves);
     hint(t.after);
-    for (const char* n : t.arms) el(n).arm();
+    for (const std::string& n : t.arms) el(n).arm();
     apply(t.plays);
-    for (const char* n : t.fronts) el(n).front();
+    for (const std::string& n : t.fronts) el(n).front();
     if (t.last) endHandlers(t.screen);
     if (t.next) gotoScreen(t.next);
     return true;
@@ -259,8 +259,8 @@ void RecipeGame::cue(const Cue& c, Element& e) {
     set(c.sets);
     if (c.step) steps_.at(c.step)();
     sound(c.sound ? c.sound : "");
-    for (const char* n : c.arms) el(n).arm();
-    for (const char* n : c.receptive) el(n).receptive();
+    for (const std::string& n : c.arms) el(n).arm();
+    for (const std::string& n : c.receptive) el(n).receptive();
     show(c.reveals, true);
     show(c.hides, false);
     place(c.moves);
@@ -276,8 +276,8 @@ void RecipeGame::cue(const Cue& c, Element& e) {
 // to, so that the lint holds the movie to them.
 void RecipeGame::declare(const Rows& rows) {
     Game& g = *game_;
-    auto names = [&g](const std::vector<const char*>& list, const char* screen) {
-        for (const char* n : list) g.uses(n, 0, screen);
+    auto names = [&g](const std::vector<std::string>& list, const char* screen) {
+        for (const std::string& n : list) g.uses(n, 0, screen);
     };
     auto changes = [&g](const std::vector<FrameChange>& list, const char* screen) {
         for (const FrameChange& c : list) g.uses(c.name, c.how == Advances ? 0 : c.frame, screen);

@@ -56,14 +56,14 @@ struct Entry {
     const char* sound = nullptr;
     const char* step = nullptr;      // a named step of the recipe, run first
     std::vector<Count> sets;         // counters set on entry
-    std::vector<const char*> homes;  // recorded for the return tweens
-    std::vector<const char*> hides;
+    std::vector<std::string> homes;  // recorded for the return tweens
+    std::vector<std::string> hides;
     std::vector<FrameChange> shows;
     std::vector<Place> moves;
-    std::vector<const char*> zooms;  // zoom in from nothing
-    std::vector<const char*> arms;
-    std::vector<const char*> waiting;  // pointer-transparent until their turn
-    std::vector<const char*> whole;    // a press anywhere inside counts as a press on it
+    std::vector<std::string> zooms;  // zoom in from nothing
+    std::vector<std::string> arms;
+    std::vector<std::string> waiting;  // pointer-transparent until their turn
+    std::vector<std::string> whole;    // a press anywhere inside counts as a press on it
     Hint hint;
     Handlers handlers = Handlers::PressAndRelease;
     const char* handlersOn = nullptr;  // with Handlers::OnElement
@@ -82,7 +82,7 @@ enum class Rest { Home, Stays, At, Parked };
 // fixed home is sent home; where it judges every item, each available one lands or misses.
 struct Drag {
     const char* screen;
-    const char* item;
+    std::string item;
     int carryArrow = 0;  // the arrow that points at the zone; 0 leaves the hint
     int missArrow = 0;   // the arrow that points at the item's (or source's) home again
     Miss miss = Miss::Tween;
@@ -107,10 +107,10 @@ struct Drag {
     Rest rest = Rest::Home;
     Point at{};  // with Rest::At
     Hint after{1, 0};
-    std::vector<const char*> reveals, hides;
+    std::vector<std::string> reveals, hides;
     std::vector<Place> moves;
     std::vector<FrameChange> hit;
-    std::vector<const char*> arms, receptive, fronts;
+    std::vector<std::string> arms, receptive, fronts;
     bool last = false;   // the screen's last step: its handlers end
     double seconds = 0;  // a return tween of its own (0: the frame's)
     Ease ease = Ease::StrongOut;
@@ -134,9 +134,9 @@ struct Tap {
     Spent spent = Spent::Disarmed;
     std::vector<Place> moves;
     Hint after{1, 0};
-    std::vector<const char*> arms;
+    std::vector<std::string> arms;
     std::vector<FrameChange> plays;
-    std::vector<const char*> fronts;
+    std::vector<std::string> fronts;
     bool last = false;
     const char* next = nullptr;  // the screen it sends the game to
 };
@@ -151,7 +151,7 @@ struct Cue {
     Count sets;
     const char* step = nullptr;
     const char* sound = nullptr;
-    std::vector<const char*> arms, receptive, reveals, hides;
+    std::vector<std::string> arms, receptive, reveals, hides;
     std::vector<Place> moves;
     Hint hint;
     std::vector<FrameChange> changes;
@@ -163,7 +163,7 @@ struct Cue {
 // An effect sound that an animation plays on reaching a frame, on one screen.
 struct SoundCue {
     const char* screen;
-    const char* path;
+    std::string path;
     int frame;
     const char* sound;
 };
