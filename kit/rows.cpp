@@ -87,11 +87,17 @@ void RecipeGame::registerHandlers(const Entry& e) {
     switch (e.handlers) {
         case Handlers::None:
             break;
+        // A screen's handlers act only while it is shown: one left over from an earlier screen
+        // (the game sent on before its last step) does nothing.
         case Handlers::PressAndRelease:
-            onRelease(screen, [this, screen](Element* t) { releaseOn(screen, t); });
+            onRelease(screen, [this, screen](Element* t) {
+                if (game_->screen() == screen) releaseOn(screen, t);
+            });
             [[fallthrough]];
         case Handlers::PressOnly:
-            onPress(screen, [this, screen](Element* t) { pressOn(screen, t); });
+            onPress(screen, [this, screen](Element* t) {
+                if (game_->screen() == screen) pressOn(screen, t);
+            });
             break;
         case Handlers::EveryScreen:
             onPress(screen, [this](Element* t) { pressOn(game_->screen(), t); });
@@ -236,6 +242,9 @@ bool RecipeGame::tap(const Tap& t, Element* target) {
     if (!is(target, t.name) && !(t.via && is(target, t.via))) return false;
     Ref self = el(t.name);
     if ((!t.byName && !available(self)) || !holds(t.when)) return false;
+    if (t.whenFrame.name &&
+        (el(t.whenFrame.name).frame() == t.whenFrame.frame) == t.whenFrame.unless)
+        return false;
     sound(t.sound ? t.sound : "");
     set(t.sets);
     const bool disarms = t.spent == Spent::Disarmed && frame_.availability == Availability::Armed;
@@ -244,6 +253,7 @@ bool RecipeGame::tap(const Tap& t, Element* target) {
     else if (t.spent != Spent::Stays)
         self.receptive(false);
     place(t.moves);
+    show(t.reveals, true);
     hint(t.after);
     for (const std::string& n : t.arms) el(n).arm();
     apply(t.plays);
@@ -280,7 +290,10 @@ void RecipeGame::declare(const Rows& rows) {
         for (const std::string& n : list) g.uses(n, 0, screen);
     };
     auto changes = [&g](const std::vector<FrameChange>& list, const char* screen) {
-        for (const FrameChange& c : list) g.uses(c.name, c.how == Advances ? 0 : c.frame, screen);
+        for (const FrameChange& c : list) {
+            g.uses(c.name, c.how == Advances ? 0 : c.frame, screen);
+            if (c.onlyFrom) g.uses(c.name, c.onlyFrom, screen);
+        }
     };
     auto hints = [this, &g](const Hint& h, const char* screen) {
         if (h.arrow) g.uses(frame_.arrow, h.arrow, screen);
@@ -327,6 +340,8 @@ void RecipeGame::declare(const Rows& rows) {
         g.uses(t.name, 0, t.screen);
         if (t.via) g.uses(t.via, 0, t.screen);
         places(t.moves, t.screen);
+        names(t.reveals, t.screen);
+        if (t.whenFrame.name) g.uses(t.whenFrame.name, t.whenFrame.frame, t.screen);
         changes(t.plays, t.screen);
         names(t.fronts, t.screen);
         names(t.arms, t.screen);

@@ -120,6 +120,13 @@ struct Drag {
 // or as it was (it can be tapped again).
 enum class Spent { Disarmed, LetsThrough, Stays };
 
+// A condition on the frame an element shows: it shows `frame`, or (`unless`) it does not.
+struct FrameIs {
+    const char* name = nullptr;  // none: always
+    int frame = 0;
+    bool unless = false;
+};
+
 // An element tapped: a switch, a shaker, a decoration button.
 struct Tap {
     const char* screen;
@@ -128,11 +135,13 @@ struct Tap {
     bool onRelease = false;     // it counts on the release, not the press
     bool byName = false;        // it counts whatever its availability
     Count when;
+    FrameIs whenFrame;
     // In this order:
     const char* sound = nullptr;
     Count sets;
     Spent spent = Spent::Disarmed;
     std::vector<Place> moves;
+    std::vector<std::string> reveals;
     Hint after{1, 0};
     std::vector<std::string> arms;
     std::vector<FrameChange> plays;
