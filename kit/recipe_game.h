@@ -90,6 +90,7 @@ class RecipeGame : public Controller {
     int count(const std::string& name) const;
     void set(const Count& c);
     bool holds(const Count& c) const { return !c.name || count(c.name) == c.value; }
+    bool holds(const FrameIs& f);
     // Ends a screen's handlers, those on an element of it included.
     void endHandlers(const std::string& screen);
 
@@ -140,6 +141,7 @@ class RecipeGame : public Controller {
     bool press(const Drag& d, Element* target);
     bool release(const Drag& d, Element* target);
     void settle(const Drag& d);
+    bool dropOnPress(const Drag& d);
     void land(const Drag& d, const Ref& item, const Ref& owner);
     void miss(const Drag& d, const Ref& item, const Ref& owner);
     void place(const std::vector<Place>& places);

@@ -136,7 +136,7 @@ bool RecipeGame::available(const Ref& e) const {
 // Rows are tested in the tables' order, drags before taps; the first that acts ends the search.
 void RecipeGame::pressOn(const std::string& screen, Element* target) {
     for (const Drag& d : rows_->drags)
-        if (screen == d.screen && press(d, target)) return;
+        if (screen == d.screen && (d.dropsOnPress ? dropOnPress(d) : press(d, target))) return;
     for (const Tap& t : rows_->taps)
         if (screen == t.screen && !t.onRelease && tap(t, target)) return;
 }
@@ -156,11 +156,15 @@ void RecipeGame::releaseOn(const std::string& screen, Element* target) {
 
 // Where a release judges the item released on, the carried item takes over from its source;
 // where it judges every item, the source stays the one that counts.
+bool RecipeGame::holds(const FrameIs& f) {
+    return !f.name || (el(f.name).frame() == f.frame) != f.unless;
+}
+
 bool RecipeGame::press(const Drag& d, Element* target) {
     const std::string pressed = d.source ? d.source : d.item;
     if (!is(target, pressed)) return false;
     Ref p = el(pressed);
-    if (!available(p) || !holds(d.when)) return false;
+    if (!available(p) || !holds(d.when) || !holds(d.whenFrame)) return false;
     sound(d.pressSound ? d.pressSound : "");
     place(d.zoneAt);
     Ref item = el(d.item);
@@ -177,9 +181,9 @@ bool RecipeGame::press(const Drag& d, Element* target) {
 // Only the carried item lands. One left lying is sent home where its home is fixed; one flying
 // home, or stuck to the pointer, is no drop.
 bool RecipeGame::release(const Drag& d, Element* target) {
-    if (!is(target, d.item)) return false;
+    if (d.dropsOnPress || !is(target, d.item)) return false;
     Ref item = el(d.item);
-    if (!available(item) || !holds(d.when)) return false;
+    if (!available(item) || !holds(d.when) || !holds(d.whenFrame)) return false;
     const bool carriedNow = carried(item);
     if (carriedNow && hit(item, el(d.zone))) {
         land(d, item, item);
@@ -190,10 +194,21 @@ bool RecipeGame::release(const Drag& d, Element* target) {
     return true;
 }
 
-void RecipeGame::settle(const Drag& d) {
-    Ref owner = el(d.source ? std::string(d.source) : d.item);
-    if (!available(owner) || !holds(d.when)) return;
+// An item dropped by a press lands wherever it is carried from; away from its zone the press is
+// no drop.
+bool RecipeGame::dropOnPress(const Drag& d) {
     Ref item = el(d.item);
+    if (!holds(d.when) || !holds(d.whenFrame) || !hit(item, el(d.zone))) return false;
+    land(d, item, item);
+    return true;
+}
+
+void RecipeGame::settle(const Drag& d) {
+    if (d.dropsOnPress) return;
+    Ref owner = el(d.source ? std::string(d.source) : d.item);
+    if (!available(owner) || !holds(d.when) || !holds(d.whenFrame)) return;
+    Ref item = el(d.item);
+    if (d.onlyCarried && !carried(item)) return;
     if (hit(item, el(d.zone)))
         land(d, item, owner);
     else if (d.miss != Miss::Sticky)
@@ -203,6 +218,7 @@ void RecipeGame::settle(const Drag& d) {
 // The hint comes before the frames the hit shows: their scripts may arm what comes next and
 // point at it.
 void RecipeGame::land(const Drag& d, const Ref& item, const Ref& owner) {
+    if (d.showsCursor) stage().setCursorVisible(true);
     stopDrag();
     sound(d.sound ? d.sound : "");
     set(d.sets);
@@ -226,7 +242,7 @@ void RecipeGame::land(const Drag& d, const Ref& item, const Ref& owner) {
 
 void RecipeGame::miss(const Drag& d, const Ref& item, const Ref& owner) {
     stopDrag();
-    owner.show(d.resting);
+    if (d.resting) owner.show(d.resting);
     if (d.miss == Miss::Park) park(item);
     if (d.miss == Miss::Home) item.moveTo(d.home.x, d.home.y);
     apply(d.missed);
@@ -280,6 +296,10 @@ void RecipeGame::cue(const Cue& c, Element& e) {
     if (c.reopens) el(panel.name).playFrom(panel.opensFrom);
     if (c.closes) el(panel.name).playFrom(panel.closesFrom);
     if (c.next) gotoScreen(c.next);
+    if (c.drags) {
+        stage().setCursorVisible(false);
+        startDrag(el(c.drags));
+    }
 }
 
 // Every name and frame the rows make the game touch, besides the elements the cues are attached
@@ -330,6 +350,7 @@ void RecipeGame::declare(const Rows& rows) {
         changes(d.carrying, d.screen);
         changes(d.missed, d.screen);
         changes(d.hit, d.screen);
+        if (d.whenFrame.name) g.uses(d.whenFrame.name, d.whenFrame.frame, d.screen);
         for (const auto* list : {&d.reveals, &d.hides, &d.arms, &d.receptive, &d.fronts})
             names(*list, d.screen);
         hints({d.carryArrow, 0}, d.screen);
@@ -358,6 +379,7 @@ void RecipeGame::declare(const Rows& rows) {
         if (c.reopens) g.uses(panel.name, panel.opensFrom, c.screen);
         if (c.closes) g.uses(panel.name, panel.closesFrom, c.screen);
         screen(c.next);
+        if (c.drags) g.uses(c.drags, 0, c.screen);
     }
 }
 

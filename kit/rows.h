@@ -69,9 +69,17 @@ struct Entry {
     const char* handlersOn = nullptr;  // with Handlers::OnElement
 };
 
+// A condition on the frame an element shows: it shows `frame`, or (`unless`) it does not.
+struct FrameIs {
+    const char* name = nullptr;  // none: always
+    int frame = 0;
+    bool unless = false;
+};
+
 // What a release away from the drop zone does: the item flies back to the home recorded on
 // entering its screen, is put back at a fixed home at once, is parked again off the stage while
-// its source rests, or (sticky) stays on the pointer.
+// its source rests, or (sticky) stays on the pointer. A sticky item picked up by a tap or a cue
+// can drop on the next press instead (`dropsOnPress`).
 enum class Miss { Tween, Home, Park, Sticky };
 // Where a hit leaves the item: at its recorded home, where it was dropped, at a fixed place, or
 // parked off the stage.
@@ -89,18 +97,22 @@ struct Drag {
     Point home{};  // with Miss::Home
     const char* zone = "hitMc";
     const char* source = nullptr;  // pressed instead of the item, which waits parked
+    bool dropsOnPress = false;     // the drop is tested on every press, whatever is pressed
+    bool onlyCarried = false;      // judged only while it is carried
     // On the press, in this order:
     Count when;
+    FrameIs whenFrame;
     const char* pressSound = nullptr;
     std::vector<Place> zoneAt;  // where the press moves the drop zone
     int held = 2;               // the item's frame while carried; 0 keeps it
     int taken = 0;              // the source's frame while its item is carried; 0 keeps it
     std::vector<FrameChange> carrying;
-    // On a miss: the frame the item (or its source) rests on, and what else changes.
+    // On a miss: the frame the item (or its source) rests on (0 keeps it), and what else changes.
     int resting = 1;
     std::vector<FrameChange> missed;
     // On a hit, in this order:
     const char* sound = nullptr;
+    bool showsCursor = false;  // the cursor hidden while it was carried shows again
     Count sets;
     bool hidden = false;  // the item is used up
     int used = 3;         // the item's frame; 0 keeps it
@@ -119,13 +131,6 @@ struct Drag {
 // What a tapped element becomes: unavailable, or still armed yet letting every press through,
 // or as it was (it can be tapped again).
 enum class Spent { Disarmed, LetsThrough, Stays };
-
-// A condition on the frame an element shows: it shows `frame`, or (`unless`) it does not.
-struct FrameIs {
-    const char* name = nullptr;  // none: always
-    int frame = 0;
-    bool unless = false;
-};
 
 // An element tapped: a switch, a shaker, a decoration button.
 struct Tap {
@@ -167,6 +172,7 @@ struct Cue {
     bool reopens = false;  // the step panel opens again
     bool closes = false;   // the step panel closes onto the next screen
     const char* next = nullptr;
+    const char* drags = nullptr;  // starts dragging it, the cursor hidden
 };
 
 // An effect sound that an animation plays on reaching a frame, on one screen.
