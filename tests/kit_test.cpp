@@ -16,12 +16,7 @@ namespace {
 const char* kStore = "link:https://apps.example.com/developer/cookgame-studio";
 
 // The shell's button for each recipe key.
-const std::map<std::string, std::string> kButtons = {
-    {"chickenpadthai", "chicken"},           {"barbecuemeatballs", "bbq"},
-    {"bakedgarlicparmesanchicken", "baked"}, {"chickencordonbleu", "cordon"},
-    {"classicmacaronisalad", "macaroni"},    {"couscoussaladwithturkeyandarugula", "couscous"},
-    {"creamycajunchickenpasta", "creamy"},   {"steakaupoivre", "steak"},
-};
+const std::map<std::string, std::string>& kButtons = recipeButtons();
 
 // Plays the shell to its menu and opens a recipe's title screen.
 void openRecipe(AppRun& app, const std::string& key) {

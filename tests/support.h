@@ -55,6 +55,8 @@ struct Fixture {
 
 }  // namespace cg::test
 
+#include <map>
+
 #include "app/core/script.h"
 #include "kit/recipe_game.h"
 
@@ -93,6 +95,17 @@ struct AppRun {
     std::unique_ptr<Stage> stage;
     std::unique_ptr<ScriptRunner> runner;
 };
+
+// The menu's button of each recipe, by key.
+inline const std::map<std::string, std::string>& recipeButtons() {
+    static const std::map<std::string, std::string> buttons = {
+        {"chickenpadthai", "chicken"},           {"barbecuemeatballs", "bbq"},
+        {"bakedgarlicparmesanchicken", "baked"}, {"chickencordonbleu", "cordon"},
+        {"classicmacaronisalad", "macaroni"},    {"couscoussaladwithturkeyandarugula", "couscous"},
+        {"creamycajunchickenpasta", "creamy"},   {"steakaupoivre", "steak"},
+    };
+    return buttons;
+}
 
 // A recipe game open on its title, reached through the menu by its button, from where a test
 // enters the screen it needs.
