@@ -141,6 +141,8 @@ class RecipeGame : public Controller {
     bool press(const Drag& d, Element* target);
     bool release(const Drag& d, Element* target);
     void settle(const Drag& d);
+    const Entry* entry(const std::string& screen) const;
+    void carry(const std::string& item, int showing);
     bool dropOnPress(const Drag& d);
     void land(const Drag& d, const Ref& item, const Ref& owner);
     void miss(const Drag& d, const Ref& item, const Ref& owner);

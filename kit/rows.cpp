@@ -90,9 +90,11 @@ void RecipeGame::registerHandlers(const Entry& e) {
         // A screen's handlers act only while it is shown: one left over from an earlier screen
         // (the game sent on before its last step) does nothing.
         case Handlers::PressAndRelease:
+        case Handlers::ReleaseOnly:
             onRelease(screen, [this, screen](Element* t) {
                 if (game_->screen() == screen) releaseOn(screen, t);
             });
+            if (e.handlers == Handlers::ReleaseOnly) break;
             [[fallthrough]];
         case Handlers::PressOnly:
             onPress(screen, [this, screen](Element* t) {
@@ -120,6 +122,7 @@ void RecipeGame::registerHandlers(const Entry& e) {
 
 void RecipeGame::endHandlers(const std::string& screen) {
     offHandlers(screen);
+    offMove(screen);
     for (const Entry& e : rows_->entries) {
         if (screen != e.screen || !e.handlersOn) continue;
         Element* owner = game_->find(e.handlersOn).get();
@@ -134,7 +137,15 @@ bool RecipeGame::available(const Ref& e) const {
 }
 
 // Rows are tested in the tables' order, drags before taps; the first that acts ends the search.
+const Entry* RecipeGame::entry(const std::string& screen) const {
+    for (const Entry& e : rows_->entries)
+        if (screen == e.screen) return &e;
+    return nullptr;
+}
+
 void RecipeGame::pressOn(const std::string& screen, Element* target) {
+    const Entry* e = entry(screen);
+    if (e && e->onPress) steps_.at(e->onPress)();
     for (const Drag& d : rows_->drags)
         if (screen == d.screen && (d.dropsOnPress ? dropOnPress(d) : press(d, target))) return;
     for (const Tap& t : rows_->taps)
@@ -151,7 +162,9 @@ void RecipeGame::releaseOn(const std::string& screen, Element* target) {
             if (screen == d.screen && release(d, target)) return;
     }
     for (const Tap& t : rows_->taps)
-        if (screen == t.screen && t.onRelease && tap(t, target)) return;
+        if (screen == t.screen && t.onRelease && tap(t, target)) break;
+    const Entry* e = entry(screen);
+    if (e && e->onRelease) steps_.at(e->onRelease)();
 }
 
 // Where a release judges the item released on, the carried item takes over from its source;
@@ -166,6 +179,7 @@ bool RecipeGame::press(const Drag& d, Element* target) {
     Ref p = el(pressed);
     if (!available(p) || !holds(d.when) || !holds(d.whenFrame)) return false;
     sound(d.pressSound ? d.pressSound : "");
+    if (d.hidesCursor) stage().setCursorVisible(false);
     place(d.zoneAt);
     Ref item = el(d.item);
     pickUp(item, d.carryArrow, d.held);
@@ -206,9 +220,9 @@ bool RecipeGame::dropOnPress(const Drag& d) {
 void RecipeGame::settle(const Drag& d) {
     if (d.dropsOnPress) return;
     Ref owner = el(d.source ? std::string(d.source) : d.item);
-    if (!available(owner) || !holds(d.when) || !holds(d.whenFrame)) return;
     Ref item = el(d.item);
-    if (d.onlyCarried && !carried(item)) return;
+    if (d.onlyCarried ? !carried(item) : !available(owner)) return;
+    if (!holds(d.when) || !holds(d.whenFrame)) return;
     if (hit(item, el(d.zone)))
         land(d, item, owner);
     else if (d.miss != Miss::Sticky)
@@ -218,7 +232,7 @@ void RecipeGame::settle(const Drag& d) {
 // The hint comes before the frames the hit shows: their scripts may arm what comes next and
 // point at it.
 void RecipeGame::land(const Drag& d, const Ref& item, const Ref& owner) {
-    if (d.showsCursor) stage().setCursorVisible(true);
+    if (d.hidesCursor) stage().setCursorVisible(true);
     stopDrag();
     sound(d.sound ? d.sound : "");
     set(d.sets);
@@ -226,6 +240,7 @@ void RecipeGame::land(const Drag& d, const Ref& item, const Ref& owner) {
     if (frame_.release == Release::OnItem) item.receptive(false);
     if (d.hidden) item.visible(false);
     if (d.used) item.show(d.used);
+    if (d.letsThrough) item.innerTransparent().receptive(false);
     if (d.rest == Rest::Home) putHome(item);
     if (d.rest == Rest::At) item.moveTo(d.at.x, d.at.y);
     if (d.rest == Rest::Parked) park(item);
@@ -241,7 +256,9 @@ void RecipeGame::land(const Drag& d, const Ref& item, const Ref& owner) {
 }
 
 void RecipeGame::miss(const Drag& d, const Ref& item, const Ref& owner) {
+    if (d.hidesCursor) stage().setCursorVisible(true);
     stopDrag();
+    sound(d.missSound ? d.missSound : "");
     if (d.resting) owner.show(d.resting);
     if (d.miss == Miss::Park) park(item);
     if (d.miss == Miss::Home) item.moveTo(d.home.x, d.home.y);
@@ -268,6 +285,7 @@ bool RecipeGame::tap(const Tap& t, Element* target) {
         self.arm(false);
     else if (t.spent != Spent::Stays)
         self.receptive(false);
+    if (t.drags) carry(t.drags, t.dragsShowing);
     place(t.moves);
     show(t.reveals, true);
     hint(t.after);
@@ -282,6 +300,7 @@ bool RecipeGame::tap(const Tap& t, Element* target) {
 void RecipeGame::cue(const Cue& c, Element& e) {
     if (c.stops) e.stop();
     if (c.whole) e.setInnerTransparent(true);
+    if (c.showsCursor) stage().setCursorVisible(true);
     set(c.sets);
     if (c.step) steps_.at(c.step)();
     sound(c.sound ? c.sound : "");
@@ -296,10 +315,15 @@ void RecipeGame::cue(const Cue& c, Element& e) {
     if (c.reopens) el(panel.name).playFrom(panel.opensFrom);
     if (c.closes) el(panel.name).playFrom(panel.closesFrom);
     if (c.next) gotoScreen(c.next);
-    if (c.drags) {
-        stage().setCursorVisible(false);
-        startDrag(el(c.drags));
-    }
+    if (c.drags) carry(c.drags, c.dragsShowing);
+    if (c.last) endHandlers(c.screen);
+}
+
+void RecipeGame::carry(const std::string& item, int showing) {
+    stage().setCursorVisible(false);
+    Ref e = el(item);
+    startDrag(e);
+    if (showing) e.show(showing);
 }
 
 // Every name and frame the rows make the game touch, besides the elements the cues are attached
@@ -360,6 +384,7 @@ void RecipeGame::declare(const Rows& rows) {
     for (const Tap& t : rows.taps) {
         g.uses(t.name, 0, t.screen);
         if (t.via) g.uses(t.via, 0, t.screen);
+        if (t.drags) g.uses(t.drags, t.dragsShowing, t.screen);
         places(t.moves, t.screen);
         names(t.reveals, t.screen);
         if (t.whenFrame.name) g.uses(t.whenFrame.name, t.whenFrame.frame, t.screen);
@@ -379,7 +404,7 @@ void RecipeGame::declare(const Rows& rows) {
         if (c.reopens) g.uses(panel.name, panel.opensFrom, c.screen);
         if (c.closes) g.uses(panel.name, panel.closesFrom, c.screen);
         screen(c.next);
-        if (c.drags) g.uses(c.drags, 0, c.screen);
+        if (c.drags) g.uses(c.drags, c.dragsShowing, c.screen);
     }
 }
 

@@ -46,7 +46,7 @@ struct Place {
 // Where a screen's press and release handlers are: for the whole game, removed by the screen's
 // last step; on one element (`handlersOn`); one pair for every screen from this one on, never
 // removed; or none.
-enum class Handlers { PressAndRelease, PressOnly, OnElement, EveryScreen, None };
+enum class Handlers { PressAndRelease, PressOnly, ReleaseOnly, OnElement, EveryScreen, None };
 
 // A screen's set-up, run once on entering it, in the fields' order.
 struct Entry {
@@ -67,6 +67,10 @@ struct Entry {
     Hint hint;
     Handlers handlers = Handlers::PressAndRelease;
     const char* handlersOn = nullptr;  // with Handlers::OnElement
+    // Named steps of the recipe that the screen's handlers run on every press, before the rows,
+    // and on every release, after them.
+    const char* onPress = nullptr;
+    const char* onRelease = nullptr;
 };
 
 // A condition on the frame an element shows: it shows `frame`, or (`unless`) it does not.
@@ -98,7 +102,8 @@ struct Drag {
     const char* zone = "hitMc";
     const char* source = nullptr;  // pressed instead of the item, which waits parked
     bool dropsOnPress = false;     // the drop is tested on every press, whatever is pressed
-    bool onlyCarried = false;      // judged only while it is carried
+    bool onlyCarried = false;      // judged only while it is carried, whatever its availability
+    bool hidesCursor = false;      // the cursor hides while it is carried
     // On the press, in this order:
     Count when;
     FrameIs whenFrame;
@@ -109,10 +114,10 @@ struct Drag {
     std::vector<FrameChange> carrying;
     // On a miss: the frame the item (or its source) rests on (0 keeps it), and what else changes.
     int resting = 1;
+    const char* missSound = nullptr;
     std::vector<FrameChange> missed;
     // On a hit, in this order:
     const char* sound = nullptr;
-    bool showsCursor = false;  // the cursor hidden while it was carried shows again
     Count sets;
     bool hidden = false;  // the item is used up
     int used = 3;         // the item's frame; 0 keeps it
@@ -123,8 +128,9 @@ struct Drag {
     std::vector<Place> moves;
     std::vector<FrameChange> hit;
     std::vector<std::string> arms, receptive, fronts;
-    bool last = false;   // the screen's last step: its handlers end
-    double seconds = 0;  // a return tween of its own (0: the frame's)
+    bool letsThrough = false;  // neither it nor anything inside it catches the pointer any more
+    bool last = false;         // the screen's last step: its handlers end
+    double seconds = 0;        // a return tween of its own (0: the frame's)
     Ease ease = Ease::StrongOut;
 };
 
@@ -145,6 +151,8 @@ struct Tap {
     const char* sound = nullptr;
     Count sets;
     Spent spent = Spent::Disarmed;
+    const char* drags = nullptr;  // picks it up, showing `dragsShowing`, the cursor hidden
+    int dragsShowing = 0;
     std::vector<Place> moves;
     std::vector<std::string> reveals;
     Hint after{1, 0};
@@ -172,7 +180,10 @@ struct Cue {
     bool reopens = false;  // the step panel opens again
     bool closes = false;   // the step panel closes onto the next screen
     const char* next = nullptr;
-    const char* drags = nullptr;  // starts dragging it, the cursor hidden
+    const char* drags = nullptr;  // starts dragging it, showing `dragsShowing`, the cursor hidden
+    int dragsShowing = 0;
+    bool showsCursor = false;
+    bool last = false;  // the screen's last step: its handlers end
 };
 
 // An effect sound that an animation plays on reaching a frame, on one screen.
