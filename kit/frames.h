@@ -27,6 +27,9 @@ struct LinkButton {
     LinkKind kind = LinkKind::Store;
 };
 
+// The store link's button and the logo's, as most recipes name them.
+inline const LinkButton kStoreButton{"moregames"}, kLogoButton{"logoMc"};
+
 // The panel that opens a step from `opensFrom` and ends it: played from `closesFrom`, it stops at
 // `closedAt` and sends the game to the next screen. Where it never closes (0), each step's last
 // animation sends the game on itself.
@@ -36,6 +39,10 @@ struct StepPanel {
     int openedAt = 0;           // where the logic stops its opening; 0: it stops by itself
     bool opensOnEntry = false;  // every screen's entry opens it
 };
+
+// The step panel `maskanim` that opens every screen and closes it onto the next.
+inline const StepPanel kClosingPanel{
+    .name = "maskanim", .closesFrom = 15, .closedAt = 21, .opensOnEntry = true};
 
 // A transition that opens every screen on the element it runs on (the title's is the intro).
 struct Cover {
@@ -54,11 +61,11 @@ enum class Release { OnItem, EveryItem };
 
 struct RecipeFrame {
     std::string key;
-    std::string playButton;
+    std::string playButton = "playBut";
     std::string titlePanel;  // holder of the title's buttons, live from its frame 50; or ""
-    std::string firstScreen;
+    std::string firstScreen = "f1";
     Intro intro = Intro::None;
-    std::string pressSound, rollSound;
+    std::string pressSound = "btns", rollSound = "btn";
     bool linksPlaySound = true;
     std::vector<LinkButton> titleLinks;
     // Link buttons registered again on entering later screens: every screen after the title
@@ -66,14 +73,12 @@ struct RecipeFrame {
     std::vector<LinkButton> laterLinks;
     std::vector<std::string> relinkScreens;
     std::string finalScreen;  // "" means the last label of the main sequence
-    std::string replayButton;
+    std::string replayButton = "replayBut";
     std::string replayRollSound;       // "" for none
     std::map<std::string, int> loops;  // effect sounds with a loop count of their own
-    // The step panel and the transition cover: they lie over the screen and never catch the
-    // pointer.
-    std::vector<std::string> passive;
     // The arrow hint and the instruction panel.
     std::string arrow = "arrowMc", inst = "inst";
+    // The step panel and the cover lie over the screen and never catch the pointer.
     StepPanel stepPanel;
     Cover cover;
     Availability availability = Availability::Armed;

@@ -29,13 +29,15 @@ const char* const kDecorations[] = {"decoFood/deco1", "decoFood/deco2", "decoFoo
 
 }  // namespace
 
-RecipeGame::RecipeGame(std::string key) : key_(std::move(key)), frame_(frameFor(key_)) {}
+RecipeGame::RecipeGame(std::string key, const Rows* rows)
+    : key_(std::move(key)), frame_(frameFor(key_)), described_(rows) {}
 
 void RecipeGame::attach(Game& game) {
     game_ = &game;
     // A game without a row in the frame tables (a test's) has no title screen to run.
     if (!frame_.key.empty()) attachFrame();
     screens();
+    if (described_) run(*described_);
 }
 
 void RecipeGame::attachFrame() {
@@ -50,7 +52,10 @@ void RecipeGame::attachFrame() {
         });
     }
     // Step panels send the game on to the next screen when they have closed.
-    game.setPassive(frame_.passive);
+    std::vector<std::string> passive;
+    for (const std::string& n : {frame_.stepPanel.name, frame_.cover.name})
+        if (!n.empty()) passive.push_back(n);
+    game.setPassive(passive);
     const StepPanel& panel = frame_.stepPanel;
     if (panel.closedAt)
         at(panel.name, panel.closedAt, [this](Element& p) {
@@ -324,6 +329,7 @@ bool registerRecipe(const RecipeFrame& frame, const Rows* rows, RecipeFactory fa
 std::unique_ptr<Controller> makeRecipe(const std::string& key) {
     auto it = registry().find(key);
     if (it != registry().end() && it->second.make) return it->second.make();
+    if (it != registry().end()) return std::make_unique<RecipeGame>(key, it->second.rows);
     if (recipeFrame(key)) return std::make_unique<RecipeGame>(key);
     return nullptr;
 }

@@ -20,14 +20,15 @@ namespace cg {
 
 class RecipeGame : public Controller {
   public:
-    explicit RecipeGame(std::string key);
+    // The shared frame alone, or with the rows that describe the recipe's screens.
+    explicit RecipeGame(std::string key, const Rows* rows = nullptr);
     void attach(Game& game) final;
 
     const RecipeFrame& frame() const { return frame_; }
     bool soundOn() const { return soundOn_; }
 
   protected:
-    // The recipe's own screens: set-ups, callbacks and whatever else it attaches.
+    // The recipe's own named steps and whatever else it attaches, before its rows run.
     virtual void screens() {}
 
     Game& game() const { return *game_; }
@@ -80,8 +81,8 @@ class RecipeGame : public Controller {
         for (const FrameChange& c : changes) apply(c);
     }
 
-    // Runs the recipe's rows: their entries, cues, handlers and sound cues, and tells the lint
-    // every name and frame they use.
+    // Runs rows: their entries, cues, handlers and sound cues, and tells the lint every name and
+    // frame they use.
     void run(const Rows& rows);
     // A named step that rows call, with the names and frames it uses besides its rows.
     void step(const std::string& name, std::function<void()> fn,
@@ -166,15 +167,16 @@ class RecipeGame : public Controller {
     bool soundOn_ = true;
     int music_ = 0;
     std::map<std::string, std::pair<double, double>> homes_;
+    const Rows* described_;
     const Rows* rows_ = nullptr;
     std::map<std::string, std::function<void()>> steps_;
     std::map<std::string, int> counts_;
 };
 
-// Recipe controllers register themselves with their frame row and their rows; a frame without a
-// controller gets the shared frame alone.
+// Recipes register themselves with their frame row and their rows, and (a recipe with named steps)
+// the controller that holds the steps; without one, the kit's controller runs the rows alone.
 using RecipeFactory = std::function<std::unique_ptr<RecipeGame>()>;
-bool registerRecipe(const RecipeFrame& frame, const Rows* rows, RecipeFactory factory);
+bool registerRecipe(const RecipeFrame& frame, const Rows* rows, RecipeFactory factory = {});
 std::unique_ptr<Controller> makeRecipe(const std::string& key);
 // A registered recipe's rows, or null.
 const Rows* recipeRows(const std::string& key);

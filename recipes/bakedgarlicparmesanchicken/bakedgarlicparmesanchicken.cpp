@@ -15,24 +15,15 @@
 namespace cg {
 namespace {
 
-const LinkButton kStore{"moregames"}, kLogo{"logoMc"};
-
-const RecipeFrame kFrame{
-    .key = "bakedgarlicparmesanchicken",
-    .playButton = "playBut",
-    .firstScreen = "f1",
-    .intro = Intro::StepPanel,
-    .pressSound = "btns",
-    .rollSound = "btn",
-    .titleLinks = {kStore, kLogo},
-    .laterLinks = {kStore, kLogo},
-    .finalScreen = "endpage",
-    .replayButton = "replayBut",
-    .replayRollSound = "btn",
-    .passive = {"maskanim"},
-    .stepPanel = {.name = "maskanim", .closesFrom = 15, .closedAt = 21, .opensOnEntry = true},
-    .frontOnPickUp = false,
-    .release = Release::EveryItem};
+const RecipeFrame kFrame{.key = "bakedgarlicparmesanchicken",
+                         .intro = Intro::StepPanel,
+                         .titleLinks = {kStoreButton, kLogoButton},
+                         .laterLinks = {kStoreButton, kLogoButton},
+                         .finalScreen = "endpage",
+                         .replayRollSound = "btn",
+                         .stepPanel = kClosingPanel,
+                         .frontOnPickUp = false,
+                         .release = Release::EveryItem};
 
 // The knife's frames: a stroke cuts only while it is ready or held.
 constexpr int kKnifeReady = 1, kKnifeHeld = 2, kKnifeDone = 3;
@@ -345,7 +336,7 @@ const Rows kRows{
 
 class BakedGarlicParmesanChicken : public RecipeGame {
   public:
-    BakedGarlicParmesanChicken() : RecipeGame(kFrame.key) {}
+    BakedGarlicParmesanChicken() : RecipeGame(kFrame.key, &kRows) {}
 
   protected:
     void screens() override {
@@ -366,7 +357,6 @@ class BakedGarlicParmesanChicken : public RecipeGame {
         step("cutRelease", [this] {
             if (strokePossible()) cut_.release();
         });
-        run(kRows);
     }
 
   private:

@@ -3,7 +3,6 @@
 // `f3` rolls eight meatballs onto the plate, `f4` fries them, `f5` finishes them in the main pan,
 // and `endpage` is the final screen. The one drop zone `hitMC1_mc` moves to the target of whatever
 // is carried; all state lives in the elements' frames and armed flags.
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -14,23 +13,15 @@
 namespace cg {
 namespace {
 
-const LinkButton kStore{"moregames"}, kLogo{"logoMc"};
-
-const RecipeFrame kFrame{
-    .key = "barbecuemeatballs",
-    .playButton = "titlePanel/playBut",
-    .titlePanel = "titlePanel",
-    .firstScreen = "f1",
-    .intro = Intro::TitlePanel,
-    .pressSound = "btns",
-    .rollSound = "btn",
-    .titleLinks = {kLogo, {"titlePanel/moregames"}},
-    .laterLinks = {kStore, kLogo},
-    .replayButton = "replayBut",
-    .replayRollSound = "btn",
-    .passive = {"maskanim"},
-    .stepPanel = {.name = "maskanim", .closesFrom = 15, .closedAt = 21, .opensOnEntry = true},
-    .release = Release::EveryItem};
+const RecipeFrame kFrame{.key = "barbecuemeatballs",
+                         .playButton = "titlePanel/playBut",
+                         .titlePanel = "titlePanel",
+                         .intro = Intro::TitlePanel,
+                         .titleLinks = {kLogoButton, {"titlePanel/moregames"}},
+                         .laterLinks = {kStoreButton, kLogoButton},
+                         .replayRollSound = "btn",
+                         .stepPanel = kClosingPanel,
+                         .release = Release::EveryItem};
 
 constexpr const char* kZone = "hitMC1_mc";
 constexpr Point kBowl{410, 420};
@@ -443,16 +434,7 @@ Rows rows() {
 
 const Rows kRows = rows();
 
-class BarbecueMeatballs : public RecipeGame {
-  public:
-    BarbecueMeatballs() : RecipeGame(kFrame.key) {}
-
-  protected:
-    void screens() override { run(kRows); }
-};
-
-const bool registered =
-    registerRecipe(kFrame, &kRows, [] { return std::make_unique<BarbecueMeatballs>(); });
+const bool registered = registerRecipe(kFrame, &kRows);
 
 }  // namespace
 }  // namespace cg

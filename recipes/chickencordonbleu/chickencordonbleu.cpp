@@ -13,23 +13,17 @@
 namespace cg {
 namespace {
 
-const LinkButton kStore{"moregames"}, kLogo{"logoMc"};
-
 const RecipeFrame kFrame{.key = "chickencordonbleu",
                          .playButton = "playbut",
                          .firstScreen = "game1",
                          .intro = Intro::IrisAndDecos,
-                         .pressSound = "btns",
-                         .rollSound = "btn",
                          .linksPlaySound = false,
-                         .titleLinks = {{"logoMc", LinkKind::Portal}, kStore},
-                         .laterLinks = {{"logoMc", LinkKind::Portal}, kStore},
+                         .titleLinks = {{"logoMc", LinkKind::Portal}, kStoreButton},
+                         .laterLinks = {{"logoMc", LinkKind::Portal}, kStoreButton},
                          .relinkScreens = {"game1", "final"},
                          .finalScreen = "final",
-                         .replayButton = "replayBut",
                          .replayRollSound = "btn",
                          .loops = {{"mixer", 2}, {"oil", 1}},
-                         .passive = {"animmc"},
                          .cover = {"animmc", TransitionKind::IrisOut, 0.8},
                          .returnSeconds = 0.3,
                          .returnEase = Ease::Linear};
@@ -249,7 +243,7 @@ const Rows kRows{
 
 class ChickenCordonBleu : public RecipeGame {
   public:
-    ChickenCordonBleu() : RecipeGame(kFrame.key) {}
+    ChickenCordonBleu() : RecipeGame(kFrame.key, &kRows) {}
 
   protected:
     void screens() override {
@@ -260,7 +254,6 @@ class ChickenCordonBleu : public RecipeGame {
                  dish.moveTo(340, dish.y());
              },
              {{"decoFood", 0, "final"}});
-        run(kRows);
     }
 };
 

@@ -4,7 +4,6 @@
 // and the pan move on through frames whose nested animations end by showing the next frame, and
 // each resting frame arms the next source. The stoves' switch parts count whenever they show.
 #include <cctype>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,22 +14,13 @@
 namespace cg {
 namespace {
 
-const LinkButton kStore{"moregames"}, kLogo{"logoMc"};
-
-const RecipeFrame kFrame{
-    .key = "chickenpadthai",
-    .playButton = "playBut",
-    .firstScreen = "f1",
-    .intro = Intro::StepPanel,
-    .pressSound = "btns",
-    .rollSound = "btn",
-    .titleLinks = {kStore, kLogo},
-    .laterLinks = {kStore},
-    .replayButton = "replayBut",
-    .passive = {"maskanim"},
-    .stepPanel = {.name = "maskanim", .closesFrom = 15, .closedAt = 21, .opensOnEntry = true},
-    .frontOnPickUp = false,
-    .release = Release::EveryItem};
+const RecipeFrame kFrame{.key = "chickenpadthai",
+                         .intro = Intro::StepPanel,
+                         .titleLinks = {kStoreButton, kLogoButton},
+                         .laterLinks = {kStoreButton},
+                         .stepPanel = kClosingPanel,
+                         .frontOnPickUp = false,
+                         .release = Release::EveryItem};
 
 constexpr int kNoArrow = 1;
 // Idle drag items wait at x = 1000 and a parked drop zone at x = -1000: neither can meet the
@@ -543,16 +533,7 @@ Rows rows() {
 
 const Rows kRows = rows();
 
-class ChickenPadThai : public RecipeGame {
-  public:
-    ChickenPadThai() : RecipeGame(kFrame.key) {}
-
-  protected:
-    void screens() override { run(kRows); }
-};
-
-const bool registered =
-    registerRecipe(kFrame, &kRows, [] { return std::make_unique<ChickenPadThai>(); });
+const bool registered = registerRecipe(kFrame, &kRows);
 
 }  // namespace
 }  // namespace cg

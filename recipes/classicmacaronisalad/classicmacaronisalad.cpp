@@ -2,29 +2,22 @@
 // opens with an iris on its cover `animMc1`. Each step's element is armed by the animation of the
 // step before, and each screen's last animation sends the game on from its own script. An item
 // that misses its drop zone flies back to where it stood on entering its screen.
-#include <memory>
 
 #include "kit/recipe_game.h"
 
 namespace cg {
 namespace {
 
-const LinkButton kStore{"moregames"}, kLogo{"logoMc"};
-
 const RecipeFrame kFrame{.key = "classicmacaronisalad",
-                         .playButton = "playBut",
                          .firstScreen = "game1",
                          .intro = Intro::StepPanel,
                          .pressSound = "rollover",
-                         .rollSound = "btn",
-                         .titleLinks = {kLogo, kStore},
-                         .laterLinks = {kStore, kLogo},
+                         .titleLinks = {kLogoButton, kStoreButton},
+                         .laterLinks = {kStoreButton, kLogoButton},
                          .relinkScreens = {"game1", "final"},
                          .finalScreen = "final",
-                         .replayButton = "replayBut",
                          .replayRollSound = "btn",
                          .loops = {{"mixer", 2}},
-                         .passive = {"maskanim", "animMc1"},
                          .stepPanel = {.name = "maskanim"},
                          .cover = {"animMc1", TransitionKind::IrisOut, 1}};
 
@@ -250,16 +243,7 @@ const Rows kRows{
         {"game7", "animMc9", 4, "mix"},
     }};
 
-class MacaroniSalad : public RecipeGame {
-  public:
-    MacaroniSalad() : RecipeGame(kFrame.key) {}
-
-  protected:
-    void screens() override { run(kRows); }
-};
-
-const bool registered =
-    registerRecipe(kFrame, &kRows, [] { return std::make_unique<MacaroniSalad>(); });
+const bool registered = registerRecipe(kFrame, &kRows);
 
 }  // namespace
 }  // namespace cg

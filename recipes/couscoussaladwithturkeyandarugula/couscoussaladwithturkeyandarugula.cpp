@@ -3,7 +3,6 @@
 // while it is armed a press on it is a tap that moves the dish on. Sources hand out drag items that
 // wait at x = 1000; a release tests every drag item of the screen against the zone, armed or not,
 // and a source that is armed and did not land takes its drag item back.
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,22 +13,13 @@
 namespace cg {
 namespace {
 
-const LinkButton kStore{"moregames"}, kLogo{"logoMc"};
-
-const RecipeFrame kFrame{
-    .key = "couscoussaladwithturkeyandarugula",
-    .playButton = "playBut",
-    .firstScreen = "f1",
-    .intro = Intro::StepPanel,
-    .pressSound = "btns",
-    .rollSound = "btn",
-    .titleLinks = {kStore, kLogo},
-    .laterLinks = {kStore},
-    .replayButton = "replayBut",
-    .passive = {"maskanim"},
-    .stepPanel = {.name = "maskanim", .closesFrom = 15, .closedAt = 21, .opensOnEntry = true},
-    .frontOnPickUp = false,
-    .release = Release::EveryItem};
+const RecipeFrame kFrame{.key = "couscoussaladwithturkeyandarugula",
+                         .intro = Intro::StepPanel,
+                         .titleLinks = {kStoreButton, kLogoButton},
+                         .laterLinks = {kStoreButton},
+                         .stepPanel = kClosingPanel,
+                         .frontOnPickUp = false,
+                         .release = Release::EveryItem};
 
 constexpr double kZoneParked = -1000;
 constexpr const char* kZone = "hitMC1_mc";
@@ -419,16 +409,7 @@ Rows rows() {
 
 const Rows kRows = rows();
 
-class CouscousSalad : public RecipeGame {
-  public:
-    CouscousSalad() : RecipeGame(kFrame.key) {}
-
-  protected:
-    void screens() override { run(kRows); }
-};
-
-const bool registered =
-    registerRecipe(kFrame, &kRows, [] { return std::make_unique<CouscousSalad>(); });
+const bool registered = registerRecipe(kFrame, &kRows);
 
 }  // namespace
 }  // namespace cg

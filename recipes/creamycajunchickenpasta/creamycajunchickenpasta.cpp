@@ -2,27 +2,23 @@
 // handler, registered on `step1`, serve every screen: an element counts exactly while it is
 // pointer-receptive, every drag drops on the screen's `hit_mc`, a miss puts the item back at a
 // fixed home, and each screen closes through its own `mask_mc`.
-#include <memory>
 
 #include "kit/recipe_game.h"
 
 namespace cg {
 namespace {
 
-const LinkButton kStore{"moregames"}, kLogo{"logoMc"};
-
 const RecipeFrame kFrame{.key = "creamycajunchickenpasta",
                          .playButton = "play_btn",
                          .firstScreen = "step1",
                          .pressSound = "btn",
                          .rollSound = "btns",
-                         .titleLinks = {kLogo, kStore},
-                         .laterLinks = {kStore},
+                         .titleLinks = {kLogoButton, kStoreButton},
+                         .laterLinks = {kStoreButton},
                          .relinkScreens = {"step8"},
                          .finalScreen = "step8",
                          .replayButton = "replay_btn",
                          .replayRollSound = "btns",
-                         .passive = {"mask_mc"},
                          .arrow = "arrow_mc",
                          .inst = "inst_mc",
                          .stepPanel = {.name = "mask_mc",
@@ -272,16 +268,7 @@ const Rows kRows{
              ready("step7", "deco_anim", 42, "onion_btn", {17, 0}),
              last("step7", "deco_anim", 122)}};
 
-class CreamyCajunChickenPasta : public RecipeGame {
-  public:
-    CreamyCajunChickenPasta() : RecipeGame(kFrame.key) {}
-
-  protected:
-    void screens() override { run(kRows); }
-};
-
-const bool registered =
-    registerRecipe(kFrame, &kRows, [] { return std::make_unique<CreamyCajunChickenPasta>(); });
+const bool registered = registerRecipe(kFrame, &kRows);
 
 }  // namespace
 }  // namespace cg

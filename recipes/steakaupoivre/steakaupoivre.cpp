@@ -4,27 +4,21 @@
 // last animation sends the game on from its own script. The goods of the shop and the pieces taken
 // from a plate are sticky drags: a release away from the drop zone leaves them on the pointer. The
 // foods that miss fly back to where they stood on entering their screen.
-#include <memory>
 
 #include "kit/recipe_game.h"
 
 namespace cg {
 namespace {
 
-const LinkButton kStore{"moregames"}, kLogo{"logoMc"};
-
 const RecipeFrame kFrame{.key = "steakaupoivre",
-                         .playButton = "playBut",
                          .firstScreen = "purchasePage",
                          .intro = Intro::Blinds,
                          .pressSound = "btn2",
                          .rollSound = "clicksnd",
-                         .titleLinks = {kLogo, kStore},
-                         .laterLinks = {kStore},
+                         .titleLinks = {kLogoButton, kStoreButton},
+                         .laterLinks = {kStoreButton},
                          .finalScreen = "final",
-                         .replayButton = "replayBut",
                          .replayRollSound = "clicksnd",
-                         .passive = {"maskAnim"},
                          .cover = {"maskAnim", TransitionKind::BlindsOut, 1}};
 
 // A good of the shop, bagged where it is let go over the counter; the wish shows the next good
@@ -249,16 +243,7 @@ const Rows kRows{
         hands("decoPage", "finalMc/deco2", 14, "decoMc3", {24, 0}),
         sends("decoPage", "decoMc3", 25, "final")}};
 
-class SteakAuPoivre : public RecipeGame {
-  public:
-    SteakAuPoivre() : RecipeGame(kFrame.key) {}
-
-  protected:
-    void screens() override { run(kRows); }
-};
-
-const bool registered =
-    registerRecipe(kFrame, &kRows, [] { return std::make_unique<SteakAuPoivre>(); });
+const bool registered = registerRecipe(kFrame, &kRows);
 
 }  // namespace
 }  // namespace cg
