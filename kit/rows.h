@@ -194,6 +194,19 @@ struct SoundCue {
     const char* sound;
 };
 
+// The cues most screens are written with: an animation stops at a frame and hands the player the
+// next element; a screen's last animation sends the game on; a step's last one closes the step
+// panel.
+inline Cue hands(const char* screen, const char* path, int frame, const char* arms, Hint hint) {
+    return {.screen = screen, .path = path, .frame = frame, .arms = {arms}, .hint = hint};
+}
+inline Cue sends(const char* screen, const char* path, int frame, const char* next) {
+    return {.screen = screen, .path = path, .frame = frame, .next = next};
+}
+inline Cue closes(const char* screen, const char* path, int frame) {
+    return {.screen = screen, .path = path, .frame = frame, .closes = true};
+}
+
 // A recipe's screens, as rows.
 struct Rows {
     std::vector<Entry> entries;

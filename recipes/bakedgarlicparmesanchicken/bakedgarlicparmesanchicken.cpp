@@ -122,9 +122,6 @@ Cue rests(const char* screen, const char* when, int frame, Hint hint, const char
 Cue then(const char* screen, const char* when, int frame, FrameChange change) {
     return {.screen = screen, .path = when, .frame = frame, .stops = false, .changes = {change}};
 }
-Cue closes(const char* screen, const char* when, int frame) {
-    return {.screen = screen, .path = when, .frame = frame, .closes = true};
-}
 Cue with(Cue c, FrameChange change) {
     c.changes.push_back(change);
     return c;

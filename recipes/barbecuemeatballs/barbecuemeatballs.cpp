@@ -223,9 +223,6 @@ Cue movesOn(const char* screen, const char* when, int frame, const char* holder,
     return {
         .screen = screen, .path = when, .frame = frame, .stops = false, .changes = {{holder, to}}};
 }
-Cue closes(const char* screen, const char* when, int frame) {
-    return {.screen = screen, .path = when, .frame = frame, .closes = true};
-}
 
 // The drawer's stops, the same on both mixing screens but for the instructions.
 struct DrawerStop {

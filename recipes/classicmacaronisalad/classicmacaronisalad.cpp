@@ -75,16 +75,6 @@ Tap stoveSwitch(int count, FrameChange knob) {
             .plays = {knob}};
 }
 
-// An animation stops at a frame and hands the player the next element.
-Cue hands(const char* screen, const char* path, int frame, const char* arms, Hint hint) {
-    return {.screen = screen, .path = path, .frame = frame, .arms = {arms}, .hint = hint};
-}
-
-// A screen's last animation sends the game on.
-Cue sends(const char* screen, const char* path, int frame, const char* next) {
-    return {.screen = screen, .path = path, .frame = frame, .next = next};
-}
-
 // A spoonful served: the spoon is available again for the next one.
 Cue served(const char* path, int frame, int count, int inst) {
     return {.screen = "game3",

@@ -144,9 +144,6 @@ Row stops(const char* screen, const char* when, int frame) {
 Row then(const char* screen, const char* when, int frame, std::vector<FrameChange> changes) {
     return {{.screen = screen, .path = when, .frame = frame, .stops = false, .changes = changes}};
 }
-Row closes(const char* screen, const char* when, int frame) {
-    return {{.screen = screen, .path = when, .frame = frame, .closes = true}};
-}
 
 struct Sounds {
     const char* screen;

@@ -109,11 +109,6 @@ Cue adds(const char* screen, const char* path, int frame, const char* target, in
             .changes = {{target, shows, shows ? Shows : Advances}}};
 }
 
-// The step's last animation: at this frame it stops and the step panel closes.
-Cue last(const char* screen, const char* path, int frame) {
-    return {.screen = screen, .path = path, .frame = frame, .closes = true};
-}
-
 const Rows kRows{
     .entries = {{.screen = "step1",
                  .arms = {"chicken_mc", "cajunMix_mc", "spatula_mc"},
@@ -205,7 +200,7 @@ const Rows kRows{
              ready("step1", "chicken_mc", 50, "cajunMix_mc", {4, 3}),
              adds("step1", "cajunMix_mc", 53, "mix_anim", 3),
              ready("step1", "cajunMix_mc", 75, "spatula_mc", {5, 4}),
-             last("step1", "mix_anim", 76),
+             closes("step1", "mix_anim", 76),
 
              rests("step2", "fire_mc", false),
              rests("step2", "butter_mc", true),
@@ -221,7 +216,7 @@ const Rows kRows{
               .frame = 100,
               .hint = {0, 9},
               .changes = {{"pananim_mc", 4, Plays}}},
-             last("step2", "pananim_mc", 100),
+             closes("step2", "pananim_mc", 100),
 
              rests("step3", "onion_mc", true),
              rests("step3", "cream_mc", true),
@@ -232,7 +227,7 @@ const Rows kRows{
              adds("step3", "cream_mc", 57, "pananim01_mc"),
              ready("step3", "cream_mc", 85, "tomato_mc", {12, 12}),
              adds("step3", "tomato_mc", 20, "pananim01_mc"),
-             last("step3", "tomato_mc", 55),
+             closes("step3", "tomato_mc", 55),
 
              rests("step4", "basil_mc", true),
              rests("step4", "salt_mc", true),
@@ -246,7 +241,7 @@ const Rows kRows{
              ready("step4", "garlic_mc", 65, "pepper_mc", {14, 16}),
              adds("step4", "pepper_mc", 50, "pananim01_mc"),
              ready("step4", "pepper_mc", 65, "spatula01_mc", {15, 4}),
-             last("step4", "pananim01_mc", 102),
+             closes("step4", "pananim01_mc", 102),
 
              rests("step5", "cheese_mc", true),
              rests("step5", "linguine_mc", true),
@@ -257,16 +252,16 @@ const Rows kRows{
              adds("step5", "linguine_mc/pour_mc", 76, "pananim02_mc"),
              {.screen = "step5", .path = "linguine_mc/pour_mc", .frame = 92},
              ready("step5", "linguine_mc", 137, "spatula02_mc", {15, 4}),
-             last("step5", "pananim02_mc", 99),
+             closes("step5", "pananim02_mc", 99),
 
              rests("step6", "fire01_mc", false),
              rests("step6", "plateanim_mc", false),
              ready("step6", "fire01_mc", 11, "pan01_mc", {8, 20}),
-             last("step6", "plateanim_mc", 60),
+             closes("step6", "plateanim_mc", 60),
 
              rests("step7", "deco_anim", false),
              ready("step7", "deco_anim", 42, "onion_btn", {17, 0}),
-             last("step7", "deco_anim", 122)}};
+             closes("step7", "deco_anim", 122)}};
 
 const bool registered = registerRecipe(kFrame, &kRows);
 

@@ -96,16 +96,6 @@ Tap deco(const char* button, const char* onDish, bool last = false) {
             .last = last};
 }
 
-// An animation stops at a frame and hands the player the next element.
-Cue hands(const char* screen, const char* path, int frame, const char* arms, Hint hint) {
-    return {.screen = screen, .path = path, .frame = frame, .arms = {arms}, .hint = hint};
-}
-
-// A screen's last animation sends the game on.
-Cue sends(const char* screen, const char* path, int frame, const char* next) {
-    return {.screen = screen, .path = path, .frame = frame, .next = next};
-}
-
 const Rows kRows{
     .entries =
         {{.screen = "purchasePage", .handlers = Handlers::None},
