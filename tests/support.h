@@ -135,6 +135,12 @@ struct RecipeRun : AppRun {
     void pointer(const char* what, Point p) {
         (*this)(std::string(what) + " " + std::to_string(p.x) + " " + std::to_string(p.y));
     }
+    // Carries an element onto a drop zone: pressed, moved over the zone, released there.
+    void drop(const std::string& pressed, const std::string& zone) {
+        (*this)("press game/" + pressed);
+        (*this)("move game/" + zone);
+        (*this)("release game/" + zone);
+    }
 };
 
 }  // namespace cg::test
