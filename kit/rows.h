@@ -43,9 +43,9 @@ struct Place {
     bool keepsY = false;
 };
 
-// Where a screen's press and release handlers are: for the whole game, removed by the screen's
-// last step; on one element (`handlersOn`); one pair for every screen from this one on, never
-// removed; or none.
+// Where a screen's press and release handlers are: for the whole game, acting only while the
+// screen is shown and removed by its last step; on one element (`handlersOn`); one pair for every
+// screen from this one on, never removed; or none.
 enum class Handlers { PressAndRelease, PressOnly, ReleaseOnly, OnElement, EveryScreen, None };
 
 // A screen's set-up, run once on entering it, in the fields' order.
@@ -54,7 +54,7 @@ struct Entry {
     bool cover = true;  // the frame's cover transition opens it
     bool opens = true;  // the step panel opens, where the frame opens it on entering a screen
     const char* sound = nullptr;
-    const char* step = nullptr;      // a named step of the recipe, run first
+    const char* step = nullptr;      // a named step of the recipe, before the rest of the set-up
     std::vector<Count> sets;         // counters set on entry
     std::vector<std::string> homes;  // recorded for the return tweens
     std::vector<std::string> hides;
@@ -104,7 +104,7 @@ struct Drag {
     bool dropsOnPress = false;     // the drop is tested on every press, whatever is pressed
     bool onlyCarried = false;      // judged only while it is carried, whatever its availability
     bool hidesCursor = false;      // the cursor hides while it is carried
-    // On the press, in this order:
+    // When it counts, and on the press, in this order:
     Count when;
     FrameIs whenFrame;
     const char* pressSound = nullptr;
@@ -116,11 +116,14 @@ struct Drag {
     int resting = 1;
     const char* missSound = nullptr;
     std::vector<FrameChange> missed;
+    double seconds = 0;  // a return tween of its own (0: the frame's)
+    Ease ease = Ease::StrongOut;
     // On a hit, in this order:
     const char* sound = nullptr;
     Count sets;
-    bool hidden = false;  // the item is used up
-    int used = 3;         // the item's frame; 0 keeps it
+    bool hidden = false;       // the item is used up
+    int used = 3;              // the item's frame; 0 keeps it
+    bool letsThrough = false;  // neither it nor anything inside it catches the pointer any more
     Rest rest = Rest::Home;
     Point at{};  // with Rest::At
     Hint after{1, 0};
@@ -128,10 +131,7 @@ struct Drag {
     std::vector<Place> moves;
     std::vector<FrameChange> hit;
     std::vector<std::string> arms, receptive, fronts;
-    bool letsThrough = false;  // neither it nor anything inside it catches the pointer any more
-    bool last = false;         // the screen's last step: its handlers end
-    double seconds = 0;        // a return tween of its own (0: the frame's)
-    Ease ease = Ease::StrongOut;
+    bool last = false;  // the screen's last step: its handlers end
 };
 
 // What a tapped element becomes: unavailable, or still armed yet letting every press through,
@@ -170,6 +170,7 @@ struct Cue {
     int frame;
     bool stops = true;
     bool whole = false;  // a press anywhere inside counts as a press on it
+    bool showsCursor = false;
     Count sets;
     const char* step = nullptr;
     const char* sound = nullptr;
@@ -182,7 +183,6 @@ struct Cue {
     const char* next = nullptr;
     const char* drags = nullptr;  // starts dragging it, showing `dragsShowing`, the cursor hidden
     int dragsShowing = 0;
-    bool showsCursor = false;
     bool last = false;  // the screen's last step: its handlers end
 };
 

@@ -84,10 +84,10 @@ Drag drops(const char* screen, const char* on, const char* item, int frame, int 
             .whenFrame = {item, frame},
             .sound = "btns",
             .used = used,
+            .letsThrough = true,
             .rest = Rest::Parked,
             .after = after,
             .hit = std::move(changes),
-            .letsThrough = true,
             .last = last};
 }
 
