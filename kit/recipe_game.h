@@ -143,6 +143,7 @@ class RecipeGame : public Controller {
     bool release(const Drag& d, Element* target);
     void settle(const Drag& d);
     const Entry* entry(const std::string& screen) const;
+    void callStep(const char* name);
     void carry(const std::string& item, int showing);
     bool dropOnPress(const Drag& d);
     void land(const Drag& d, const Ref& item, const Ref& owner);

@@ -39,6 +39,16 @@ void RecipeGame::step(const std::string& name, std::function<void()> fn,
     for (const Game::NameUse& u : uses) game_->uses(u.path, u.frame, u.scope);
 }
 
+// A row that names a step the recipe did not register is reported, and the step skipped.
+void RecipeGame::callStep(const char* name) {
+    if (!name) return;
+    auto it = steps_.find(name);
+    if (it == steps_.end())
+        game_->diag(std::string("no step '") + name + "'");
+    else
+        it->second();
+}
+
 void RecipeGame::run(const Rows& rows) {
     rows_ = &rows;
     for (const Entry& e : rows.entries) onEnter(e.screen, [this, &e] { enter(e); });
@@ -68,7 +78,7 @@ void RecipeGame::enter(const Entry& e) {
     const StepPanel& panel = frame_.stepPanel;
     if (e.opens && panel.opensOnEntry) el(panel.name).playFrom(panel.opensFrom);
     sound(e.sound ? e.sound : "");
-    if (e.step) steps_.at(e.step)();
+    callStep(e.step);
     for (const Count& c : e.sets) set(c);
     recordHomes(e.homes);
     show(e.hides, false);
@@ -136,16 +146,15 @@ bool RecipeGame::available(const Ref& e) const {
     return frame_.availability == Availability::Receptive || e.armed();
 }
 
-// Rows are tested in the tables' order, drags before taps; the first that acts ends the search.
 const Entry* RecipeGame::entry(const std::string& screen) const {
     for (const Entry& e : rows_->entries)
         if (screen == e.screen) return &e;
     return nullptr;
 }
 
+// Rows are tested in the tables' order, drags before taps; the first that acts ends the search.
 void RecipeGame::pressOn(const std::string& screen, Element* target) {
-    const Entry* e = entry(screen);
-    if (e && e->onPress) steps_.at(e->onPress)();
+    if (const Entry* e = entry(screen)) callStep(e->onPress);
     for (const Drag& d : rows_->drags)
         if (screen == d.screen && (d.dropsOnPress ? dropOnPress(d) : press(d, target))) return;
     for (const Tap& t : rows_->taps)
@@ -163,16 +172,15 @@ void RecipeGame::releaseOn(const std::string& screen, Element* target) {
     }
     for (const Tap& t : rows_->taps)
         if (screen == t.screen && t.onRelease && tap(t, target)) break;
-    const Entry* e = entry(screen);
-    if (e && e->onRelease) steps_.at(e->onRelease)();
+    if (const Entry* e = entry(screen)) callStep(e->onRelease);
 }
 
-// Where a release judges the item released on, the carried item takes over from its source;
-// where it judges every item, the source stays the one that counts.
 bool RecipeGame::holds(const FrameIs& f) {
     return !f.name || (el(f.name).frame() == f.frame) != f.unless;
 }
 
+// Where a release judges the item released on, the carried item takes over from its source;
+// where it judges every item, the source stays the one that counts.
 bool RecipeGame::press(const Drag& d, Element* target) {
     const std::string pressed = d.source ? d.source : d.item;
     if (!is(target, pressed)) return false;
@@ -274,10 +282,7 @@ void RecipeGame::miss(const Drag& d, const Ref& item, const Ref& owner) {
 bool RecipeGame::tap(const Tap& t, Element* target) {
     if (!is(target, t.name) && !(t.via && is(target, t.via))) return false;
     Ref self = el(t.name);
-    if ((!t.byName && !available(self)) || !holds(t.when)) return false;
-    if (t.whenFrame.name &&
-        (el(t.whenFrame.name).frame() == t.whenFrame.frame) == t.whenFrame.unless)
-        return false;
+    if ((!t.byName && !available(self)) || !holds(t.when) || !holds(t.whenFrame)) return false;
     sound(t.sound ? t.sound : "");
     set(t.sets);
     const bool disarms = t.spent == Spent::Disarmed && frame_.availability == Availability::Armed;
@@ -302,7 +307,7 @@ void RecipeGame::cue(const Cue& c, Element& e) {
     if (c.whole) e.setInnerTransparent(true);
     if (c.showsCursor) stage().setCursorVisible(true);
     set(c.sets);
-    if (c.step) steps_.at(c.step)();
+    callStep(c.step);
     sound(c.sound ? c.sound : "");
     for (const std::string& n : c.arms) el(n).arm();
     for (const std::string& n : c.receptive) el(n).receptive();

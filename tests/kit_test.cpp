@@ -228,5 +228,34 @@ TEST(Frame, ReplayClosesTheGameAndTheMenuWorksAgain) {
     fs::remove_all(dir);
 }
 
+// A row naming a step the recipe never registered is reported once the row runs, and the rest of
+// the screen goes on: the game is not lost for it.
+TEST(Rows, AStepNoRecipeRegisteredIsADiagnosticNotACrash) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "cookgame-step-test";
+    fs::create_directories(dir);
+    for (const char* f : {"shell.movie", "settings.json"})
+        fs::copy_file(fs::path(COOKGAME_ASSETS_DIR) / f, dir / f,
+                      fs::copy_options::overwrite_existing);
+    std::ofstream(dir / "chickenpadthai.movie") << kTwoScreens;
+    static const Rows rows{.entries = {{.screen = "f1",
+                                        .step = "forgotten",
+                                        .arms = {"replayBut"},
+                                        .hint = {},
+                                        .handlers = Handlers::None}}};
+    AppRun app("x86", dir.string(), [](const std::string& key) -> std::unique_ptr<Controller> {
+        if (key == "chickenpadthai") return std::make_unique<RecipeGame>(key, &rows);
+        return appControllers()(key);
+    });
+    openRecipe(app, "chickenpadthai");
+    app("click game/playBut");
+    app("expect screen f1");
+    app("expect armed game/replayBut");
+    // (The fixture has no step panel on `f1`, which pad thai's frame opens: a diagnostic too.)
+    const std::string diag = app("diag")["diagnostics"].dump();
+    EXPECT_NE(diag.find("no step 'forgotten'"), std::string::npos) << diag;
+    fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace cg::test
