@@ -193,14 +193,21 @@ const char* kTwoScreens = R"({
   }
 })";
 
-TEST(Frame, ReplayClosesTheGameAndTheMenuWorksAgain) {
+// An assets folder with the real shell and, as pad thai's movie, the two screens above.
+std::filesystem::path twoScreenAssets(const char* name) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "cookgame-replay-test";
+    const fs::path dir = fs::temp_directory_path() / name;
     fs::create_directories(dir);
     for (const char* f : {"shell.movie", "settings.json"})
         fs::copy_file(fs::path(COOKGAME_ASSETS_DIR) / f, dir / f,
                       fs::copy_options::overwrite_existing);
     std::ofstream(dir / "chickenpadthai.movie") << kTwoScreens;
+    return dir;
+}
+
+TEST(Frame, ReplayClosesTheGameAndTheMenuWorksAgain) {
+    namespace fs = std::filesystem;
+    const fs::path dir = twoScreenAssets("cookgame-replay-test");
     // The fixture has none of pad thai's screens: the shared frame alone runs it.
     AppRun app("x86", dir.string(), [](const std::string& key) -> std::unique_ptr<Controller> {
         if (key == "chickenpadthai") return std::make_unique<RecipeGame>(key);
@@ -231,13 +238,7 @@ TEST(Frame, ReplayClosesTheGameAndTheMenuWorksAgain) {
 // A row naming a step the recipe never registered is reported once the row runs, and the rest of
 // the screen goes on: the game is not lost for it.
 TEST(Rows, AStepNoRecipeRegisteredIsADiagnosticNotACrash) {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "cookgame-step-test";
-    fs::create_directories(dir);
-    for (const char* f : {"shell.movie", "settings.json"})
-        fs::copy_file(fs::path(COOKGAME_ASSETS_DIR) / f, dir / f,
-                      fs::copy_options::overwrite_existing);
-    std::ofstream(dir / "chickenpadthai.movie") << kTwoScreens;
+    const std::filesystem::path dir = twoScreenAssets("cookgame-step-test");
     static const Rows rows{.entries = {{.screen = "f1",
                                         .step = "forgotten",
                                         .arms = {"replayBut"},
@@ -254,7 +255,7 @@ TEST(Rows, AStepNoRecipeRegisteredIsADiagnosticNotACrash) {
     // (The fixture has no step panel on `f1`, which pad thai's frame opens: a diagnostic too.)
     const std::string diag = app("diag")["diagnostics"].dump();
     EXPECT_NE(diag.find("no step 'forgotten'"), std::string::npos) << diag;
-    fs::remove_all(dir);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
