@@ -194,9 +194,19 @@ struct SoundCue {
     const char* sound;
 };
 
-// The cues most screens are written with: an animation stops at a frame and hands the player the
-// next element; a screen's last animation sends the game on; a step's last one closes the step
-// panel.
+// The cues most screens are written with: an element rests on a frame (it stops, and the next
+// element becomes available with its hint); an animation moves other elements on without
+// stopping; an animation stops and hands the player the next element; a screen's last animation
+// sends the game on; a step's last one closes the step panel.
+inline Cue rests(const char* screen, const char* path, int frame, Hint hint = {},
+                 const char* arms = nullptr) {
+    Cue c{.screen = screen, .path = path, .frame = frame, .hint = hint};
+    if (arms) c.arms = {arms};
+    return c;
+}
+inline Cue then(const char* screen, const char* path, int frame, std::vector<FrameChange> changes) {
+    return {.screen = screen, .path = path, .frame = frame, .stops = false, .changes = changes};
+}
 inline Cue hands(const char* screen, const char* path, int frame, const char* arms, Hint hint) {
     return {.screen = screen, .path = path, .frame = frame, .arms = {arms}, .hint = hint};
 }

@@ -113,15 +113,6 @@ Drag use(const char* screen, const char* item, const char* mixer, int waits, int
             .last = last};
 }
 
-// Where an element rests it stops, and the next element becomes available with its hint.
-Cue rests(const char* screen, const char* when, int frame, Hint hint, const char* arms = nullptr) {
-    Cue c{.screen = screen, .path = when, .frame = frame, .hint = hint};
-    if (arms) c.arms = {arms};
-    return c;
-}
-Cue then(const char* screen, const char* when, int frame, FrameChange change) {
-    return {.screen = screen, .path = when, .frame = frame, .stops = false, .changes = {change}};
-}
 Cue with(Cue c, FrameChange change) {
     c.changes.push_back(change);
     return c;
@@ -285,9 +276,9 @@ const Rows kRows{
                  c.reveals = {"hit52_mc"};
                  return c;
              }(),
-             then("f6", "itemani001_mc", 127, {"itemdrag003_mc", 1}),
+             then("f6", "itemani001_mc", 127, {{"itemdrag003_mc", 1}}),
              reopening(rests("f6", "itemani001_mc", 135, {18, 17}, "itemdrag003_mc")),
-             then("f6", "itemani001_mc", 172, {"itemdrag003_mc", 1}),
+             then("f6", "itemani001_mc", 172, {{"itemdrag003_mc", 1}}),
              reopening(rests("f6", "itemani001_mc", 180, {18, 13}, "itemdrag003_mc")),
              closes("f6", "itemani001_mc", 250),
 
@@ -302,10 +293,10 @@ const Rows kRows{
              rests("f8", "ovenMC_mc", 15, {24, 22}, "plattee_mc"),
              rests("f8", "ovenMC_mc", 30, {26, 23}, "hit72_mc"),
              rests("f8", "ovenMC_mc", 40, {0, 24}),
-             then("f8", "ovenMC_mc/baketimer_mc", 80, {"ovenMC_mc", 41, Plays}),
+             then("f8", "ovenMC_mc/baketimer_mc", 80, {{"ovenMC_mc", 41, Plays}}),
              rests("f8", "ovenMC_mc", 51, {26, 25}, "hit72_mc"),
              rests("f8", "ovenMC_mc", 52, {23, 21}, "hit71_mc"),
-             then("f8", "ovenMC_mc", 82, {"plattee_mc", 4}),
+             then("f8", "ovenMC_mc", 82, {{"plattee_mc", 4}}),
              rests("f8", "ovenMC_mc", 100, {27, 26}, "bowll_mc"),
              // The bowl shows the same garnish falling, but only the dish's copy sounds and
              // closes the step.

@@ -210,14 +210,6 @@ std::vector<Drag> drags() {
     };
 }
 
-// Animation callbacks: where the element rests it stops, and the next element becomes available
-// with its instruction and its hint.
-Cue rests(const char* screen, const char* when, int frame, int inst = 0, int arrow = 0,
-          const char* arms = nullptr) {
-    Cue c{.screen = screen, .path = when, .frame = frame, .hint = {arrow, inst}};
-    if (arms) c.arms = {arms};
-    return c;
-}
 // A nested animation at its last frame moves its holder on.
 Cue movesOn(const char* screen, const char* when, int frame, const char* holder, int to) {
     return {
@@ -354,15 +346,15 @@ Rows rows() {
                     .changes = {{"potmc_mc", 0, Advances}},
                     .drags = "dragger_mc"},
 
-                   rests("f4", "stove_mc", 1, 0, 0, "stove_mc/on_mc"),
+                   rests("f4", "stove_mc", 1, {0, 0}, "stove_mc/on_mc"),
                    rests("f4", "stove_mc", 10),
-                   rests("f4", "stove_mc", 11, 0, 0, "stove_mc/off_mc"),
+                   rests("f4", "stove_mc", 11, {0, 0}, "stove_mc/off_mc"),
                    rests("f4", "stv_mc", 1),
-                   rests("f4", "stv_mc", 2, 39, 33, "oilmc_mc"),
+                   rests("f4", "stv_mc", 2, {33, 39}, "oilmc_mc"),
                    movesOn("f4", "stv_mc/oil_mc", 34, "stv_mc", 4),
-                   rests("f4", "stv_mc", 4, 40, 34, "doughmc_mc"),
+                   rests("f4", "stv_mc", 4, {34, 40}, "doughmc_mc"),
                    movesOn("f4", "stv_mc/balls_mc", 31, "stv_mc", 6),
-                   rests("f4", "stv_mc", 6, 41),
+                   rests("f4", "stv_mc", 6, {0, 41}),
                    movesOn("f4", "stv_mc/fry_mc", 115, "stv_mc", 7),
                    // Fried: the off knob is next, and nothing more is dropped.
                    {.screen = "f4",
@@ -385,10 +377,10 @@ Rows rows() {
                     .frame = 10,
                     .hint = {0, 44},
                     .changes = {{"mainpan_mc/pan_mc", 2, Plays}}},
-                   rests("f5", "mainpan_mc/pan_mc", 100, 1),
+                   rests("f5", "mainpan_mc/pan_mc", 100, {0, 1}),
                    movesOn("f5", "mainpan_mc/pan_mc", 100, "mainpan_mc", 4),
                    movesOn("f5", "mainpan_mc/toss_mc", 21, "mainpan_mc", 5),
-                   rests("f5", "mainpan_mc", 5, 43, 8, "s1_mc"),
+                   rests("f5", "mainpan_mc", 5, {8, 43}, "s1_mc"),
                    movesOn("f5", "mainpan_mc/sauce_mc", 60, "mainpan_mc", 7),
                    closes("f5", "mainpan_mc", 7),
                },
@@ -405,7 +397,7 @@ Rows rows() {
         const bool first = std::string(screen) == "f1";
         for (const DrawerStop& d : kDrawerStops)
             r.cues.push_back(
-                rests(screen, "glass_mc", d.frame, first ? d.inst1 : d.inst2, d.arrow, d.arms));
+                rests(screen, "glass_mc", d.frame, {d.arrow, first ? d.inst1 : d.inst2}, d.arms));
         // A press on the closed drawer opens it on to its next jar.
         for (int f : kDrawerOpens)
             r.taps.push_back({.screen = screen,

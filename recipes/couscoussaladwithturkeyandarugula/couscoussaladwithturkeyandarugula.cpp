@@ -97,6 +97,7 @@ Tap zoneTap(const char* screen, std::vector<FrameChange> plays, bool last = fals
 // and what else happens there.
 struct Row {
     Cue c;
+    Row(Cue cue) : c(std::move(cue)) {}
     Row then(std::vector<FrameChange> more) const {
         Row r = *this;
         r.c.changes.insert(r.c.changes.end(), more.begin(), more.end());
@@ -125,24 +126,14 @@ struct Row {
     operator Cue() const { return c; }
 };
 
-// Where an element rests and the next one becomes available.
-Row rests(const char* screen, const char* when, int frame, int inst, int arrow,
-          const char* arms = nullptr) {
-    Cue c{.screen = screen, .path = when, .frame = frame, .hint = {arrow, inst}};
-    if (arms) c.arms = {arms};
-    return {c};
-}
 // A held frame that arms the next one without stopping anything (it is shown, never played).
-Row arms(const char* screen, const char* when, int frame, int inst, int arrow, const char* next) {
-    Row r = rests(screen, when, frame, inst, arrow, next);
-    r.c.stops = false;
-    return r;
+Row arms(const char* screen, const char* when, int frame, Hint hint, const char* next) {
+    Cue c = rests(screen, when, frame, hint, next);
+    c.stops = false;
+    return c;
 }
 Row stops(const char* screen, const char* when, int frame) {
-    return {{.screen = screen, .path = when, .frame = frame}};
-}
-Row then(const char* screen, const char* when, int frame, std::vector<FrameChange> changes) {
-    return {{.screen = screen, .path = when, .frame = frame, .stops = false, .changes = changes}};
+    return rests(screen, when, frame);
 }
 
 struct Sounds {
@@ -305,70 +296,70 @@ Rows rows() {
             stops("f1", "startpanel_mc", 111)
                 .then({{"item1_mc", 2, Plays}, {"item2_mc", 2, Plays}}),
             stops("f1", "item1_mc", 1).whole(),
-            rests("f1", "item1_mc", 12, 2, 0),
-            rests("f1", "item1_mc", 22, 5, 2, "item1_mc"),
-            rests("f1", "item1_mc", 47, 6, 4, kZone).zoneTo(670).then({{"item2_mc", 13}}),
+            rests("f1", "item1_mc", 12, {0, 2}),
+            rests("f1", "item1_mc", 22, {2, 5}, "item1_mc"),
+            Row(rests("f1", "item1_mc", 47, {4, 6}, kZone)).zoneTo(670).then({{"item2_mc", 13}}),
             stops("f1", "item2_mc", 1).whole(),
             stops("f1", "item2_mc", 12),
-            rests("f1", "item2_mc", 13, 6, 4, kZone).zoneTo(670),
-            rests("f1", "item2_mc", 24, 7, 4, "item2_mc"),
+            Row(rests("f1", "item2_mc", 13, {4, 6}, kZone)).zoneTo(670),
+            rests("f1", "item2_mc", 24, {4, 7}, "item2_mc"),
             stops("f1", "item2_mc", 25),
             closes("f1", "item2_mc", 70),
-            arms("f1", "inst/hint_mc", 10, 0, 2, kZone).then({{"inst", 4}}),
+            arms("f1", "inst/hint_mc", 10, {2, 0}, kZone).then({{"inst", 4}}),
 
-            rests("f2", "stoveMC_mc", 1, 0, 0, "stoveMC_mc/hiton_mc"),
-            arms("f2", "stoveMC_mc", 3, 10, 9, "item12_mc"),
+            rests("f2", "stoveMC_mc", 1, {0, 0}, "stoveMC_mc/hiton_mc"),
+            arms("f2", "stoveMC_mc", 3, {9, 10}, "item12_mc"),
             then("f2", "stoveMC_mc/anim4_mc", 85, {{"stoveMC_mc", 5}}),
-            arms("f2", "stoveMC_mc", 5, 11, 10, "item13_mc"),
+            arms("f2", "stoveMC_mc", 5, {10, 11}, "item13_mc"),
             then("f2", "stoveMC_mc/anim6_mc", 52, {{"stoveMC_mc", 7}}),
-            arms("f2", "stoveMC_mc", 7, 12, 11, "item14_mc"),
+            arms("f2", "stoveMC_mc", 7, {11, 12}, "item14_mc"),
             then("f2", "stoveMC_mc/anim8_mc", 60, {{"stoveMC_mc", 9}}),
-            arms("f2", "stoveMC_mc", 9, 13, 12, "item15_mc"),
+            arms("f2", "stoveMC_mc", 9, {12, 13}, "item15_mc"),
             then("f2", "stoveMC_mc/anim10_mc", 50, {{"stoveMC_mc", 11}}),
-            arms("f2", "stoveMC_mc", 11, 14, 13, "item16_mc"),
+            arms("f2", "stoveMC_mc", 11, {13, 14}, "item16_mc"),
             then("f2", "stoveMC_mc/anim12_mc", 87, {{"stoveMC_mc", 13}}),
-            arms("f2", "stoveMC_mc", 13, 15, 14, "item17_mc"),
+            arms("f2", "stoveMC_mc", 13, {14, 15}, "item17_mc"),
             then("f2", "stoveMC_mc/timer14_mc", 101, {{"stoveMC_mc", 15}}),
             then("f2", "stoveMC_mc/done15_mc", 25, {{"pinkbowlMC_mc", 2}, {"stoveMC_mc", 16}}),
-            arms("f2", "stoveMC_mc", 16, 16, 6, "stoveMC_mc/hitoff_mc").hidingZone(),
+            arms("f2", "stoveMC_mc", 16, {6, 16}, "stoveMC_mc/hitoff_mc").hidingZone(),
             stops("f2", "pinkbowlMC_mc", 1),
             then("f2", "pinkbowlMC_mc/fill_mc", 95, {{"pinkbowlMC_mc", 5}}),
             closes("f2", "pinkbowlMC_mc", 5),
 
-            rests("f3", "stoveMC1_mc", 1, 0, 0, "stoveMC1_mc/hiton1_mc"),
-            arms("f3", "stoveMC1_mc", 3, 18, 20, "item22_mc"),
+            rests("f3", "stoveMC1_mc", 1, {0, 0}, "stoveMC1_mc/hiton1_mc"),
+            arms("f3", "stoveMC1_mc", 3, {20, 18}, "item22_mc"),
             then("f3", "stoveMC1_mc/anim4_mc", 46, {{"stoveMC1_mc", 5}}),
-            arms("f3", "stoveMC1_mc", 5, 14, 13, "item23_mc"),
+            arms("f3", "stoveMC1_mc", 5, {13, 14}, "item23_mc"),
             then("f3", "stoveMC1_mc/anim6_mc", 52, {{"stoveMC1_mc", 7}}),
-            arms("f3", "stoveMC1_mc", 7, 16, 17, "stoveMC1_mc/hitoff1_mc").hidingZone(),
+            arms("f3", "stoveMC1_mc", 7, {17, 16}, "stoveMC1_mc/hitoff1_mc").hidingZone(),
             stops("f3", "woodMC_mc", 1),
             then("f3", "woodMC_mc/ready2_mc", 10, {{"woodMC_mc", 3}}),
             then("f3", "woodMC_mc", 3, {{"knife_mc", 1}}),
             then("f3", "woodMC_mc/fill4_mc", 54, {{"woodMC_mc", 5}}),
             // A tap before the board has shown the knife must not leave it hidden on its taken
             // frame.
-            arms("f3", "woodMC_mc", 5, 20, 21, "knife_mc").then({{"knife_mc", 1}}),
+            arms("f3", "woodMC_mc", 5, {21, 20}, "knife_mc").then({{"knife_mc", 1}}),
             then("f3", "woodMC_mc/cut6_mc", 36, {{"woodMC_mc", 7}}),
-            arms("f3", "woodMC_mc", 7, 21, 22, kZone),
+            arms("f3", "woodMC_mc", 7, {22, 21}, kZone),
             then("f3", "woodMC_mc/gather8_mc", 15, {{"woodMC_mc", 9}}),
             closes("f3", "woodMC_mc/done9_mc", 12),
 
             stops("f4", "grayMC_mc", 1),
             then("f4", "grayMC_mc/anim4_mc", 75, {{"grayMC_mc", 5}}),
-            arms("f4", "grayMC_mc", 5, 23, 25, "item32_mc"),
+            arms("f4", "grayMC_mc", 5, {25, 23}, "item32_mc"),
             then("f4", "grayMC_mc/anim6_mc", 85, {{"grayMC_mc", 7}}),
-            arms("f4", "grayMC_mc", 7, 24, 26, "item33_mc"),
+            arms("f4", "grayMC_mc", 7, {26, 24}, "item33_mc"),
             then("f4", "grayMC_mc/anim8_mc", 52, {{"grayMC_mc", 9}}),
-            arms("f4", "grayMC_mc", 9, 25, 27, "item34_mc"),
+            arms("f4", "grayMC_mc", 9, {27, 25}, "item34_mc"),
             then("f4", "grayMC_mc/anim10_mc", 52, {{"grayMC_mc", 11}}),
-            arms("f4", "grayMC_mc", 11, 26, 28, "item35_mc"),
+            arms("f4", "grayMC_mc", 11, {28, 26}, "item35_mc"),
             then("f4", "grayMC_mc/anim12_mc", 84, {{"grayMC_mc", 13}}),
             closes("f4", "grayMC_mc", 13),
 
             then("f5", "carotbowlMc_mc/fill2_mc", 68, {{"potMC_mc", 2}, {"carotbowlMc_mc", 3}}),
             stops("f5", "potMC_mc", 1),
             then("f5", "potMC_mc/open2_mc", 10, {{"potMC_mc", 3}}),
-            arms("f5", "potMC_mc", 3, 28, 32, "item42_mc")
+            arms("f5", "potMC_mc", 3, {32, 28}, "item42_mc")
                 .then({{"item42_mc", 1},
                        {"item43_mc", 1},
                        {"item44_mc", 1},
@@ -377,23 +368,23 @@ Rows rows() {
                        {"item47_mc", 1}})
                 .reopening(),
             then("f5", "potMC_mc/anim4_mc", 65, {{"potMC_mc", 5}}),
-            arms("f5", "potMC_mc", 5, 29, 33, "carotbowlMc_mc"),
+            arms("f5", "potMC_mc", 5, {33, 29}, "carotbowlMc_mc"),
             then("f5", "potMC_mc/anim6_mc", 60, {{"potMC_mc", 7}}),
-            arms("f5", "potMC_mc", 7, 30, 34, "item43_mc"),
+            arms("f5", "potMC_mc", 7, {34, 30}, "item43_mc"),
             then("f5", "potMC_mc/anim8_mc", 50, {{"potMC_mc", 9}}),
-            arms("f5", "potMC_mc", 9, 31, 35, "item44_mc"),
+            arms("f5", "potMC_mc", 9, {35, 31}, "item44_mc"),
             then("f5", "potMC_mc/anim10_mc", 55, {{"potMC_mc", 11}}),
-            arms("f5", "potMC_mc", 11, 32, 36, "item45_mc"),
+            arms("f5", "potMC_mc", 11, {36, 32}, "item45_mc"),
             then("f5", "potMC_mc/anim12_mc", 40, {{"potMC_mc", 13}}),
-            arms("f5", "potMC_mc", 13, 33, 37, "item47_mc"),
+            arms("f5", "potMC_mc", 13, {37, 33}, "item47_mc"),
             then("f5", "potMC_mc/anim14_mc", 100, {{"potMC_mc", 15}}),
-            arms("f5", "potMC_mc", 15, 34, 38, "item46_mc").then({{"item47_mc", 1}}),
+            arms("f5", "potMC_mc", 15, {38, 34}, "item46_mc").then({{"item47_mc", 1}}),
             then("f5", "potMC_mc/anim16_mc", 60, {{"potMC_mc", 17}}),
-            arms("f5", "potMC_mc", 17, 35, 37, "item47_mc"),
+            arms("f5", "potMC_mc", 17, {37, 35}, "item47_mc"),
             then("f5", "potMC_mc/anim18_mc", 100, {{"plateMC_mc", 2}, {"potMC_mc", 19}}),
             stops("f5", "plateMC_mc", 1).whole(),
             then("f5", "plateMC_mc/show2_mc", 15, {{"plateMC_mc", 3}}),
-            arms("f5", "plateMC_mc", 3, 36, 31, kZone),
+            arms("f5", "plateMC_mc", 3, {31, 36}, kZone),
             then("f5", "plateMC_mc/serve4_mc", 80, {{"plateMC_mc", 5}}),
             then("f5", "plateMC_mc/finish5_mc", 21, {{"inst", 37}}),
             then("f5", "plateMC_mc/finish5_mc", 50, {{"plateMC_mc", 6}}),

@@ -91,7 +91,7 @@ Tap tap(const char* screen, const char* name, std::vector<FrameChange> plays) {
 }
 
 // Elements rest on frame 1 until played; the food's inner parts count as the food itself.
-Cue rests(const char* screen, const char* name, bool whole) {
+Cue waits(const char* screen, const char* name, bool whole) {
     return {.screen = screen, .path = name, .frame = 1, .whole = whole};
 }
 
@@ -193,19 +193,19 @@ const Rows kRows{
              // The garnish buttons show their frame 2 once tapped.
              tap("step7", "coriander_btn", {{"coriander_btn", 2}, {"deco_anim", 2, Plays}}),
              tap("step7", "onion_btn", {{"onion_btn", 2}, {"deco_anim", 43, Plays}})},
-    .cues = {rests("step1", "chicken_mc", true),
-             rests("step1", "cajunMix_mc", true),
-             rests("step1", "mix_anim", false),
+    .cues = {waits("step1", "chicken_mc", true),
+             waits("step1", "cajunMix_mc", true),
+             waits("step1", "mix_anim", false),
              adds("step1", "chicken_mc", 25, "mix_anim", 2),
              ready("step1", "chicken_mc", 50, "cajunMix_mc", {4, 3}),
              adds("step1", "cajunMix_mc", 53, "mix_anim", 3),
              ready("step1", "cajunMix_mc", 75, "spatula_mc", {5, 4}),
              closes("step1", "mix_anim", 76),
 
-             rests("step2", "fire_mc", false),
-             rests("step2", "butter_mc", true),
-             rests("step2", "bowl_mc", true),
-             rests("step2", "pananim_mc", false),
+             waits("step2", "fire_mc", false),
+             waits("step2", "butter_mc", true),
+             waits("step2", "bowl_mc", true),
+             waits("step2", "pananim_mc", false),
              ready("step2", "fire_mc", 11, "pan_mc", {7, 6}),
              adds("step2", "butter_mc", 46, "pananim_mc", 2),
              ready("step2", "butter_mc", 70, "bowl_mc", {2, 8}),
@@ -218,10 +218,10 @@ const Rows kRows{
               .changes = {{"pananim_mc", 4, Plays}}},
              closes("step2", "pananim_mc", 100),
 
-             rests("step3", "onion_mc", true),
-             rests("step3", "cream_mc", true),
-             rests("step3", "tomato_mc", true),
-             rests("step3", "pananim01_mc", false),
+             waits("step3", "onion_mc", true),
+             waits("step3", "cream_mc", true),
+             waits("step3", "tomato_mc", true),
+             waits("step3", "pananim01_mc", false),
              adds("step3", "onion_mc", 18, "pananim01_mc"),
              ready("step3", "onion_mc", 51, "cream_mc", {11, 11}),
              adds("step3", "cream_mc", 57, "pananim01_mc"),
@@ -229,10 +229,10 @@ const Rows kRows{
              adds("step3", "tomato_mc", 20, "pananim01_mc"),
              closes("step3", "tomato_mc", 55),
 
-             rests("step4", "basil_mc", true),
-             rests("step4", "salt_mc", true),
-             rests("step4", "garlic_mc", true),
-             rests("step4", "pepper_mc", true),
+             waits("step4", "basil_mc", true),
+             waits("step4", "salt_mc", true),
+             waits("step4", "garlic_mc", true),
+             waits("step4", "pepper_mc", true),
              adds("step4", "basil_mc", 50, "pananim01_mc"),
              ready("step4", "basil_mc", 65, "salt_mc", {13, 14}),
              adds("step4", "salt_mc", 50, "pananim01_mc"),
@@ -243,9 +243,9 @@ const Rows kRows{
              ready("step4", "pepper_mc", 65, "spatula01_mc", {15, 4}),
              closes("step4", "pananim01_mc", 102),
 
-             rests("step5", "cheese_mc", true),
-             rests("step5", "linguine_mc", true),
-             rests("step5", "pananim02_mc", false),
+             waits("step5", "cheese_mc", true),
+             waits("step5", "linguine_mc", true),
+             waits("step5", "pananim02_mc", false),
              adds("step5", "cheese_mc", 41, "pananim02_mc"),
              ready("step5", "cheese_mc", 65, "linguine_mc", {2, 18}),
              // The linguine pours through an inner animation of its own, which fills the pan.
@@ -254,12 +254,12 @@ const Rows kRows{
              ready("step5", "linguine_mc", 137, "spatula02_mc", {15, 4}),
              closes("step5", "pananim02_mc", 99),
 
-             rests("step6", "fire01_mc", false),
-             rests("step6", "plateanim_mc", false),
+             waits("step6", "fire01_mc", false),
+             waits("step6", "plateanim_mc", false),
              ready("step6", "fire01_mc", 11, "pan01_mc", {8, 20}),
              closes("step6", "plateanim_mc", 60),
 
-             rests("step7", "deco_anim", false),
+             waits("step7", "deco_anim", false),
              ready("step7", "deco_anim", 42, "onion_btn", {17, 0}),
              closes("step7", "deco_anim", 122)}};
 
