@@ -13,13 +13,16 @@ const RecipeFrame& frameFor(const std::string& key) {
     return f ? *f : none;
 }
 
-std::map<std::string, RecipeFactory>& registry() {
-    static std::map<std::string, RecipeFactory> r;
+struct Registered {
+    const Rows* rows;
+    RecipeFactory make;
+};
+
+std::map<std::string, Registered>& registry() {
+    static std::map<std::string, Registered> r;
     return r;
 }
 
-// The arrow hint and the instruction panel, under the names either template gives them.
-const char* const kHintNames[] = {"arrowMc", "arrow_mc", "inst", "inst_mc"};
 constexpr int kTitlePanelLive = 50;
 constexpr int kMusicLoops = 1000;
 const char* const kDecorations[] = {"decoFood/deco1", "decoFood/deco2", "decoFood/deco3",
@@ -27,13 +30,15 @@ const char* const kDecorations[] = {"decoFood/deco1", "decoFood/deco2", "decoFoo
 
 }  // namespace
 
-RecipeGame::RecipeGame(std::string key) : key_(std::move(key)), frame_(frameFor(key_)) {}
+RecipeGame::RecipeGame(std::string key, const Rows* rows)
+    : key_(std::move(key)), frame_(frameFor(key_)), described_(rows) {}
 
 void RecipeGame::attach(Game& game) {
     game_ = &game;
     // A game without a row in the frame tables (a test's) has no title screen to run.
     if (!frame_.key.empty()) attachFrame();
     screens();
+    if (described_) run(*described_);
 }
 
 void RecipeGame::attachFrame() {
@@ -47,18 +52,21 @@ void RecipeGame::attachFrame() {
                 if (l.name.rfind(frame_.titlePanel + "/", 0) == 0) registerLink(l);
         });
     }
-    // The hints only ever show a frame: a press on the arrow or the instruction panel reaches
-    // what lies beneath, as it does through the covers.
-    std::vector<std::string> passive = frame_.passive;
-    passive.insert(passive.end(), std::begin(kHintNames), std::end(kHintNames));
+    // Step panels and covers never catch the pointer; nor do the hints, which only ever show a
+    // frame: a press on the arrow or the instruction panel reaches what lies beneath.
+    std::vector<std::string> passive;
+    for (const std::string& n :
+         {frame_.arrow, frame_.inst, frame_.stepPanel.name, frame_.cover.name})
+        if (!n.empty()) passive.push_back(n);
     game.setPassive(std::move(passive));
     // Step panels send the game on to the next screen when they have closed.
-    auto closeStep = [this](Element& panel) {
-        panel.stop();
-        nextScreen();
-    };
-    if (frame_.tmpl == Template::B) at("maskanim", 21, closeStep);
-    if (frame_.tmpl == Template::C) at("mask_mc", 81, closeStep);
+    const StepPanel& panel = frame_.stepPanel;
+    if (panel.closedAt)
+        at(panel.name, panel.closedAt, [this](Element& p) {
+            p.stop();
+            nextScreen();
+        });
+    if (panel.openedAt) at(panel.name, panel.openedAt, [](Element& p) { p.stop(); });
 
     const auto& labels = game.root().symbol()->labels;
     std::string last;
@@ -105,7 +113,7 @@ void RecipeGame::declareUses(const std::string& finalScreen) {
             break;
         case Intro::StepPanel:
         case Intro::TitlePanel:
-            g.uses("maskanim", 2);
+            g.uses(frame_.stepPanel.name, frame_.stepPanel.opensFrom);
             break;
         case Intro::IrisAndDecos:
             g.uses("animmc");
@@ -125,7 +133,7 @@ void RecipeGame::enterTitle() {
             break;
         case Intro::StepPanel:
         case Intro::TitlePanel:
-            el("maskanim").playFrom(2);
+            el(frame_.stepPanel.name).playFrom(frame_.stepPanel.opensFrom);
             break;
         case Intro::IrisAndDecos:
             iris(el("animmc"), 0.8);
@@ -229,25 +237,12 @@ bool RecipeGame::is(const Element* target, std::string_view path) const {
     return target && game_->find(path).is(target);
 }
 
-const char* RecipeGame::arrowName() const {
-    return frame_.tmpl == Template::C ? "arrow_mc" : "arrowMc";
-}
-
-const char* RecipeGame::instName() const {
-    return frame_.tmpl == Template::C ? "inst_mc" : "inst";
-}
-
 void RecipeGame::arrow(int f) {
-    el(arrowName()).show(f);
-}
-
-void RecipeGame::usesHint(int arrowFrame, int instFrame) {
-    if (arrowFrame) game_->uses(arrowName(), arrowFrame);
-    if (instFrame) game_->uses(instName(), instFrame);
+    el(frame_.arrow).show(f);
 }
 
 void RecipeGame::inst(int f) {
-    el(instName()).show(f);
+    el(frame_.inst).show(f);
 }
 
 void RecipeGame::onEnter(const std::string& label, std::function<void()> setup) {
@@ -291,15 +286,15 @@ void RecipeGame::startDrag(const Ref& item) {
 void RecipeGame::pickUp(const Ref& item, int arrowFrame, int heldFrame) {
     if (!item) return;
     startDrag(item);
-    item.show(heldFrame);
-    arrow(arrowFrame);
-    if (frame_.tmpl != Template::B) item.front();
+    if (heldFrame) item.show(heldFrame);
+    if (arrowFrame) arrow(arrowFrame);
+    if (frame_.frontOnPickUp) item.front();
 }
 
-void RecipeGame::recordHomes(std::initializer_list<std::string_view> names) {
-    for (std::string_view n : names) {
+void RecipeGame::recordHomes(const std::vector<std::string>& names) {
+    for (const std::string& n : names) {
         Ref r = el(n);
-        if (r) homes_[std::string(n)] = {r.x(), r.y()};
+        if (r) homes_[n] = {r.x(), r.y()};
     }
 }
 
@@ -329,16 +324,23 @@ void RecipeGame::putHome(const Ref& item) {
     item.moveTo(it->second.first, it->second.second);
 }
 
-bool registerRecipe(const std::string& key, RecipeFactory factory) {
-    registry()[key] = std::move(factory);
+bool registerRecipe(const RecipeFrame& frame, const Rows* rows, RecipeFactory factory) {
+    registerFrame(frame);
+    registry()[frame.key] = {rows, std::move(factory)};
     return true;
 }
 
 std::unique_ptr<Controller> makeRecipe(const std::string& key) {
     auto it = registry().find(key);
-    if (it != registry().end()) return it->second();
+    if (it != registry().end() && it->second.make) return it->second.make();
+    if (it != registry().end()) return std::make_unique<RecipeGame>(key, it->second.rows);
     if (recipeFrame(key)) return std::make_unique<RecipeGame>(key);
     return nullptr;
+}
+
+const Rows* recipeRows(const std::string& key) {
+    auto it = registry().find(key);
+    return it == registry().end() ? nullptr : it->second.rows;
 }
 
 }  // namespace cg

@@ -1,7 +1,7 @@
 // RecipeGame: the base of every recipe game's controller. It runs the frame that all recipes share
-// (title screen, music and the sound toggle, effect sounds, link buttons, replay) and offers the
-// screens' common mechanisms: screen set-up, animation callbacks, handlers, arming, the arrow hint
-// and instruction panel, the drag protocol and its homes, step panels and transitions.
+// (title screen, music and the sound toggle, effect sounds, link buttons, replay) and the rows a
+// recipe describes its screens with (kit/rows.h), and offers the mechanisms behind them to the
+// few steps a row cannot say: handlers, arming, the hints, the drag protocol and its homes.
 #pragma once
 
 #include <functional>
@@ -12,42 +12,23 @@
 #include <vector>
 
 #include "kit/frames.h"
+#include "kit/rows.h"
 #include "platform/game.h"
 #include "platform/stage.h"
 
 namespace cg {
 
-// A point in recipe-game coordinates.
-struct Point {
-    double x, y;
-};
-
-// A frame an element is told to show, or to play from: a row of a screen table.
-enum How { Shows, Plays };
-struct FrameChange {
-    const char* name;
-    int frame;
-    How how;
-};
-
-// An effect sound that an animation plays on reaching a frame, on one screen.
-struct SoundCue {
-    const char* screen;
-    const char* path;
-    int frame;
-    const char* sound;
-};
-
 class RecipeGame : public Controller {
   public:
-    explicit RecipeGame(std::string key);
+    // The shared frame alone, or with the rows that describe the recipe's screens.
+    explicit RecipeGame(std::string key, const Rows* rows = nullptr);
     void attach(Game& game) final;
 
     const RecipeFrame& frame() const { return frame_; }
     bool soundOn() const { return soundOn_; }
 
   protected:
-    // The recipe's own screens: set-ups, callbacks and whatever else it attaches.
+    // The recipe's own named steps and whatever else it attaches, before its rows run.
     virtual void screens() {}
 
     Game& game() const { return *game_; }
@@ -61,8 +42,10 @@ class RecipeGame : public Controller {
     void sound(const std::string& name);
     void arrow(int frame);
     void inst(int frame);
-    // Tells the lint that the arrow hint and the instruction panel show these frames (0: none).
-    void usesHint(int arrowFrame, int instFrame);
+    void hint(const Hint& h) {
+        if (h.inst) inst(h.inst);
+        if (h.arrow) arrow(h.arrow);
+    }
 
     // Screen set-up, run once on entering the label's frame.
     void onEnter(const std::string& label, std::function<void()> setup);
@@ -93,25 +76,30 @@ class RecipeGame : public Controller {
         offPress(id);
         offRelease(id);
     }
-    void apply(const FrameChange& c) {
-        if (c.how == Plays)
-            el(c.name).playFrom(c.frame);
-        else
-            el(c.name).show(c.frame);
-    }
-    // Attaches each cue as an animation callback that plays its sound.
-    template <size_t N>
-    void soundCues(const SoundCue (&cues)[N]) {
-        for (const SoundCue& c : cues)
-            at(
-                c.path, c.frame, [this, &c] { sound(c.sound); }, c.screen);
+    void apply(const FrameChange& c);
+    void apply(const std::vector<FrameChange>& changes) {
+        for (const FrameChange& c : changes) apply(c);
     }
 
-    // Arming: armed is the hand cursor and, in templates A and B, "available".
+    // Runs rows: their entries, cues, handlers and sound cues, and tells the lint every name and
+    // frame they use.
+    void run(const Rows& rows);
+    // A named step that rows call, with the names and frames it uses besides its rows.
+    void step(const std::string& name, std::function<void()> fn,
+              std::vector<Game::NameUse> uses = {});
+    // The recipe's counters, all 0 until set.
+    int count(const std::string& name) const;
+    void set(const Count& c);
+    bool holds(const Count& c) const { return !c.name || count(c.name) == c.value; }
+    bool holds(const FrameIs& f);
+    // Ends a screen's handlers, those on an element of it included.
+    void endHandlers(const std::string& screen);
+
+    // Arming: armed is the hand cursor and, where the frame says so, "available".
     void arm(std::initializer_list<std::string_view> names, bool on = true);
 
-    // The drag protocol. `pickUp` starts dragging centred, shows the held frame, points the arrow
-    // and (templates A and C) brings the item to the front.
+    // The drag protocol. `pickUp` starts dragging centred, shows the held frame (0 keeps it),
+    // points the arrow (0 keeps it) and, where the frame says so, brings the item to the front.
     void pickUp(const Ref& item, int arrowFrame, int heldFrame = 2);
     void startDrag(const Ref& item);
     void stopDrag() { stage().stopDrag(); }
@@ -120,8 +108,8 @@ class RecipeGame : public Controller {
     static bool hit(const Ref& item, const Ref& zone) { return overlaps(item, zone); }
     static void park(const Ref& item, double x = 1000) { item.moveTo(x, item.y()); }
 
-    // Recorded homes with return tweens (template A): positions read on entering the screen.
-    void recordHomes(std::initializer_list<std::string_view> names);
+    // Recorded homes with return tweens: positions read on entering the screen.
+    void recordHomes(const std::vector<std::string>& names);
     // Sends the item back to its recorded home by a tween of x and y; `seconds` and `easing`
     // default to the recipe's return tween.
     void sendHome(const Ref& item);
@@ -146,9 +134,25 @@ class RecipeGame : public Controller {
     void transition(const Ref& e, TransitionKind kind, double seconds, int strips = 20) {
         if (e) stage().transition(*e.get(), kind, seconds, strips);
     }
-    // The arrow hint's and the instruction panel's names in this recipe's template.
-    const char* arrowName() const;
-    const char* instName() const;
+    void enter(const Entry& e);
+    void registerHandlers(const Entry& e);
+    void pressOn(const std::string& screen, Element* target);
+    void releaseOn(const std::string& screen, Element* target);
+    bool available(const Ref& e) const;
+    bool press(const Drag& d, Element* target);
+    bool release(const Drag& d, Element* target);
+    void settle(const Drag& d);
+    const Entry* entry(const std::string& screen) const;
+    void callStep(const char* name);
+    void carry(const std::string& item, int showing);
+    bool dropOnPress(const Drag& d);
+    void land(const Drag& d, const Ref& item, const Ref& owner);
+    void miss(const Drag& d, const Ref& item, const Ref& owner);
+    void place(const std::vector<Place>& places);
+    void show(const std::vector<std::string>& names, bool on);
+    bool tap(const Tap& t, Element* target);
+    void cue(const Cue& c, Element& e);
+    void declare(const Rows& rows);
     void attachFrame();
     void enterTitle();
     void declareUses(const std::string& finalScreen);
@@ -164,11 +168,18 @@ class RecipeGame : public Controller {
     bool soundOn_ = true;
     int music_ = 0;
     std::map<std::string, std::pair<double, double>> homes_;
+    const Rows* described_;
+    const Rows* rows_ = nullptr;
+    std::map<std::string, std::function<void()>> steps_;
+    std::map<std::string, int> counts_;
 };
 
-// Recipe controllers register themselves by key; keys without one get the shared frame alone.
+// Recipes register themselves with their frame row and their rows, and (a recipe with named steps)
+// the controller that holds the steps; without one, the kit's controller runs the rows alone.
 using RecipeFactory = std::function<std::unique_ptr<RecipeGame>()>;
-bool registerRecipe(const std::string& key, RecipeFactory factory);
+bool registerRecipe(const RecipeFrame& frame, const Rows* rows, RecipeFactory factory = {});
 std::unique_ptr<Controller> makeRecipe(const std::string& key);
+// A registered recipe's rows, or null.
+const Rows* recipeRows(const std::string& key);
 
 }  // namespace cg

@@ -15,9 +15,6 @@ namespace {
 
 struct Baked : testing::Test {
     void SetUp() override {
-        app("until state title within 200");
-        app("click shell/playBut");
-        app("click shell/baked");
         app("until screen title within 10");
         app("click game/playBut");
         app("until screen f1 within 5");
@@ -54,7 +51,7 @@ struct Baked : testing::Test {
         app("expect label game/plate1_mc play1");
     }
 
-    AppRun app;
+    RecipeRun app{"baked"};
 };
 
 TEST_F(Baked, TheCutLineFollowsThePointerInWhiteUnderARedGlowAndNeverCatchesIt) {

@@ -10,27 +10,17 @@
 namespace cg::test {
 namespace {
 
-struct Meatballs : AppRun {
-    Meatballs() {
-        (*this)("until state title within 200");
-        (*this)("click shell/playBut");
-        (*this)("click shell/bbq");
-        (*this)("tick");
-    }
+struct Meatballs : RecipeRun {
+    Meatballs() : RecipeRun("bbq") {}
     ~Meatballs() { (*this)("expect-no-diag"); }
-    Game& game() const { return *runner->recipe(); }
+    // Each screen opens its step panel; the tests start once it is open.
     void enter(const std::string& screen) {
-        game().gotoScreen(screen);
-        (*this)("expect screen " + screen);
+        RecipeRun::enter(screen);
         (*this)("until frame game/maskanim 14 within 30");
     }
     bool cursorShown() const { return stage->cursorVisible(); }
     int frame(const std::string& path) const { return game().find(path).frame(); }
-    void drop(const std::string& item) {
-        (*this)("press game/" + item);
-        (*this)("move game/hitMC1_mc");
-        (*this)("release game/hitMC1_mc");
-    }
+    void drop(const std::string& item) { RecipeRun::drop(item, "hitMC1_mc"); }
 };
 
 // The hand shows only over what can be pressed, never over the bare worktop, on every cooking

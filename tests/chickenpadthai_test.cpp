@@ -13,26 +13,13 @@
 namespace cg::test {
 namespace {
 
-struct Point {
-    double x, y;
-};
-
-struct PadThai : AppRun {
-    PadThai() {
-        (*this)("until state title within 200");
-        (*this)("click shell/playBut");
-        (*this)("click shell/chicken");
-        (*this)("tick");
-    }
-    Game& game() const { return *runner->recipe(); }
+struct PadThai : RecipeRun {
+    PadThai() : RecipeRun("chicken") {}
+    // The tests here tell elements what to show, through the same handle the logic uses.
     Ref el(const std::string& path) const {
         Ref r = game().find(path);
         EXPECT_TRUE(r) << path;
         return r;
-    }
-    void enter(const std::string& screen) {
-        game().gotoScreen(screen);
-        (*this)("expect screen " + screen);
     }
     Point zone() const {
         Ref z = el("hitMC1_mc");

@@ -19,11 +19,7 @@ struct Macaroni : RecipeRun {
         RecipeRun::enter(screen);
         (*this)("tick 31");
     }
-    void drop(const std::string& item) {
-        (*this)("press game/" + item);
-        (*this)("move game/hitMc");
-        (*this)("release game/hitMc");
-    }
+    void drop(const std::string& item) { RecipeRun::drop(item, "hitMc"); }
     // The whole-game release handlers are the screen's alone (the sound toggle's is a press).
     bool screenReleases() const { return game().hasHandlers(PointerKind::Release, nullptr); }
 };

@@ -11,24 +11,10 @@
 namespace cg::test {
 namespace {
 
-struct Couscous : AppRun {
-    Couscous() {
-        (*this)("until state title within 200");
-        (*this)("click shell/playBut");
-        (*this)("click shell/couscous");
-        (*this)("tick");
-    }
-    Game& game() const { return *runner->recipe(); }
-    void enter(const std::string& screen) {
-        game().gotoScreen(screen);
-        (*this)("expect screen " + screen);
-    }
+struct Couscous : RecipeRun {
+    Couscous() : RecipeRun("couscous") {}
     double x(const std::string& path) const { return game().find(path).x(); }
-    void carry(const std::string& source) {
-        (*this)("press game/" + source);
-        (*this)("move game/hitMC1_mc");
-        (*this)("release game/hitMC1_mc");
-    }
+    void carry(const std::string& source) { drop(source, "hitMC1_mc"); }
     void carryWhenArmed(const std::string& source) {
         (*this)("until armed game/" + source + " within 150");
         carry(source);

@@ -16,12 +16,7 @@ namespace {
 const char* kStore = "link:https://apps.example.com/developer/cookgame-studio";
 
 // The shell's button for each recipe key.
-const std::map<std::string, std::string> kButtons = {
-    {"chickenpadthai", "chicken"},           {"barbecuemeatballs", "bbq"},
-    {"bakedgarlicparmesanchicken", "baked"}, {"chickencordonbleu", "cordon"},
-    {"classicmacaronisalad", "macaroni"},    {"couscoussaladwithturkeyandarugula", "couscous"},
-    {"creamycajunchickenpasta", "creamy"},   {"steakaupoivre", "steak"},
-};
+const std::map<std::string, std::string>& kButtons = recipeButtons();
 
 // Plays the shell to its menu and opens a recipe's title screen.
 void openRecipe(AppRun& app, const std::string& key) {
@@ -42,7 +37,7 @@ int count(const std::vector<std::string>& v, const std::string& s) {
 }
 
 TEST(Frame, EveryTitleScreenStopsAllSoundsThenStartsItsMusic) {
-    for (const RecipeFrame& f : recipeFrames()) {
+    for (const auto& [key, f] : recipeFrames()) {
         SCOPED_TRACE(f.key);
         AppRun app;
         app("until state title within 200");
@@ -100,7 +95,7 @@ TEST(Frame, IntroEffects) {
 }
 
 TEST(Frame, PlayButtonsLinksAndTheirSounds) {
-    for (const RecipeFrame& f : recipeFrames()) {
+    for (const auto& [key, f] : recipeFrames()) {
         SCOPED_TRACE(f.key);
         AppRun app;
         openRecipe(app, f.key);
@@ -198,14 +193,21 @@ const char* kTwoScreens = R"({
   }
 })";
 
-TEST(Frame, ReplayClosesTheGameAndTheMenuWorksAgain) {
+// An assets folder with the real shell and, as pad thai's movie, the two screens above.
+std::filesystem::path twoScreenAssets(const char* name) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "cookgame-replay-test";
+    const fs::path dir = fs::temp_directory_path() / name;
     fs::create_directories(dir);
     for (const char* f : {"shell.movie", "settings.json"})
         fs::copy_file(fs::path(COOKGAME_ASSETS_DIR) / f, dir / f,
                       fs::copy_options::overwrite_existing);
     std::ofstream(dir / "chickenpadthai.movie") << kTwoScreens;
+    return dir;
+}
+
+TEST(Frame, ReplayClosesTheGameAndTheMenuWorksAgain) {
+    namespace fs = std::filesystem;
+    const fs::path dir = twoScreenAssets("cookgame-replay-test");
     // The fixture has none of pad thai's screens: the shared frame alone runs it.
     AppRun app("x86", dir.string(), [](const std::string& key) -> std::unique_ptr<Controller> {
         if (key == "chickenpadthai") return std::make_unique<RecipeGame>(key);
@@ -231,6 +233,29 @@ TEST(Frame, ReplayClosesTheGameAndTheMenuWorksAgain) {
     app("expect screen title");
     app("expect-no-diag");
     fs::remove_all(dir);
+}
+
+// A row naming a step the recipe never registered is reported once the row runs, and the rest of
+// the screen goes on: the game is not lost for it.
+TEST(Rows, AStepNoRecipeRegisteredIsADiagnosticNotACrash) {
+    const std::filesystem::path dir = twoScreenAssets("cookgame-step-test");
+    static const Rows rows{.entries = {{.screen = "f1",
+                                        .step = "forgotten",
+                                        .arms = {"replayBut"},
+                                        .hint = {},
+                                        .handlers = Handlers::None}}};
+    AppRun app("x86", dir.string(), [](const std::string& key) -> std::unique_ptr<Controller> {
+        if (key == "chickenpadthai") return std::make_unique<RecipeGame>(key, &rows);
+        return appControllers()(key);
+    });
+    openRecipe(app, "chickenpadthai");
+    app("click game/playBut");
+    app("expect screen f1");
+    app("expect armed game/replayBut");
+    // (The fixture has no step panel on `f1`, which pad thai's frame opens: a diagnostic too.)
+    const std::string diag = app("diag")["diagnostics"].dump();
+    EXPECT_NE(diag.find("no step 'forgotten'"), std::string::npos) << diag;
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -55,6 +55,8 @@ struct Fixture {
 
 }  // namespace cg::test
 
+#include <map>
+
 #include "app/core/script.h"
 #include "kit/recipe_game.h"
 
@@ -94,6 +96,17 @@ struct AppRun {
     std::unique_ptr<ScriptRunner> runner;
 };
 
+// The menu's button of each recipe, by key.
+inline const std::map<std::string, std::string>& recipeButtons() {
+    static const std::map<std::string, std::string> buttons = {
+        {"chickenpadthai", "chicken"},           {"barbecuemeatballs", "bbq"},
+        {"bakedgarlicparmesanchicken", "baked"}, {"chickencordonbleu", "cordon"},
+        {"classicmacaronisalad", "macaroni"},    {"couscoussaladwithturkeyandarugula", "couscous"},
+        {"creamycajunchickenpasta", "creamy"},   {"steakaupoivre", "steak"},
+    };
+    return buttons;
+}
+
 // A recipe game open on its title, reached through the menu by its button, from where a test
 // enters the screen it needs.
 struct RecipeRun : AppRun {
@@ -121,6 +134,12 @@ struct RecipeRun : AppRun {
     }
     void pointer(const char* what, Point p) {
         (*this)(std::string(what) + " " + std::to_string(p.x) + " " + std::to_string(p.y));
+    }
+    // Carries an element onto a drop zone: pressed, moved over the zone, released there.
+    void drop(const std::string& pressed, const std::string& zone) {
+        (*this)("press game/" + pressed);
+        (*this)("move game/" + zone);
+        (*this)("release game/" + zone);
     }
 };
 

@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     }
     if (keys.empty()) {
         keys.push_back("shell");
-        for (const auto& f : cg::recipeFrames()) keys.push_back(f.key);
+        for (const auto& [key, f] : cg::recipeFrames()) keys.push_back(key);
     }
     int faults = 0;
     for (const std::string& key : keys) {
