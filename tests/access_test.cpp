@@ -332,14 +332,7 @@ TEST_P(KeysAlone, TheRecipeCooksFromTheMenuToReplay) {
     EXPECT_EQ(run.stage->takeDiagnostics(), std::vector<std::string>());
 }
 
-// One recipe of each template (A, B, C) and the others but steak au poivre, whose shop shows its
-// play button without arming it, so that no key reaches it.
-INSTANTIATE_TEST_SUITE_P(Recipes, KeysAlone,
-                         testing::Values("chickencordonbleu", "chickenpadthai",
-                                         "creamycajunchickenpasta", "classicmacaronisalad",
-                                         "bakedgarlicparmesanchicken", "barbecuemeatballs",
-                                         "couscoussaladwithturkeyandarugula"),
-                         byKey);
+INSTANTIATE_TEST_SUITE_P(Recipes, KeysAlone, testing::ValuesIn(kRecipes), byKey);
 
 // The title, the menu, the sound toggle and Back, with keys alone.
 TEST(KeyboardFocus, TitleMenuSoundToggleAndBack) {

@@ -189,7 +189,11 @@ const Rows kRows{
     .cues = {
         sends("purchasePage", "purchaseitem50_287", 8, "purchasePagenow"),
         {.screen = "purchasePagenow", .path = "textclipMc", .frame = 106, .arms = {"itemClip1"}},
-        {.screen = "purchasePagenow", .path = "textclipMc", .frame = 217, .reveals = {"playBut1"}},
+        {.screen = "purchasePagenow",
+         .path = "textclipMc",
+         .frame = 217,
+         .arms = {"playBut1"},  // a button shows the hand, and the keyboard reaches it
+         .reveals = {"playBut1"}},
         hands("game1", "anim_mc", 59, "foodMc2", {3, 2}),
         sends("game1", "anim_mc", 165, "game2"),
         hands("game2", "anim1/a2", 45, "plateMc", {6, 4}),
