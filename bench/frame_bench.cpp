@@ -165,6 +165,7 @@ void worstFrame(benchmark::State& state, int w, int h) {
         for (const auto& path : scripts) {
             Scene s;
             cg::Renderer renderer;
+            renderer.setRecordingThreads(cg::spareThreads());
             int tick = 0;
             const auto draw = [&] {
                 const auto start = std::chrono::steady_clock::now();

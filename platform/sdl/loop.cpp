@@ -12,6 +12,7 @@ constexpr double kMaxShownPerSecond = 60;
 
 DesktopLoop::DesktopLoop(Stage& stage, Window& window, EventLog& log)
     : stage_(stage), window_(window), log_(log) {
+    renderer_.setRecordingThreads(spareThreads());
     frequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
     setSpeed(1);
     nextTick_ = now() + period_;
