@@ -14,7 +14,11 @@ namespace {
 
 constexpr Color kBlack{0, 0, 0, 1};
 constexpr Color kWhite{1, 1, 1, 1};
-constexpr std::size_t kCacheBudget = std::size_t(128) << 20;
+// Recorded art may take this many canvases' worth of memory, within these bounds: a busy
+// screen records three to four.
+constexpr std::size_t kCanvasesCached = 8;
+constexpr std::size_t kMinCacheBudget = std::size_t(16) << 20;
+constexpr std::size_t kMaxCacheBudget = std::size_t(128) << 20;
 constexpr int kMaxCachedSide = 4096;
 constexpr int kMaxLayerSide = 8192;
 constexpr int kTileSide = 512;
@@ -345,6 +349,9 @@ std::size_t Renderer::cachedSurfaces() const {
 void Renderer::render(const Element& root, Canvas& canvas, const View& view) {
     ++generation_;
     scale_ = view.scale > 0 && std::isfinite(view.scale) ? view.scale : 1;
+    budget_ =
+        std::clamp(kCanvasesCached * std::size_t(canvas.width()) * std::size_t(canvas.height()) * 4,
+                   kMinCacheBudget, kMaxCacheBudget);
     if (caching_) {
         // First the art this frame shows for the first time is recorded, all at once, then the
         // frame is composited.
@@ -580,7 +587,7 @@ void Renderer::measure(const Key& key, Entry& entry, const Canvas& like) {
     }
     const PixelBox p = pixels(ink, 1);
     if (p.w() > kMaxCachedSide || p.h() > kMaxCachedSide ||
-        std::size_t(p.w()) * std::size_t(p.h()) * 4 > kCacheBudget / 4) {
+        std::size_t(p.w()) * std::size_t(p.h()) * 4 > kMaxCacheBudget / 4) {
         entry.direct = true;
         return;
     }
@@ -590,10 +597,8 @@ void Renderer::measure(const Key& key, Entry& entry, const Canvas& like) {
                 {nullptr, x, y, std::min(kTileSide, p.x1 - x), std::min(kTileSide, p.y1 - y)});
 }
 
-void Renderer::recordTile(const Key& key, Tile& tile, const Canvas& like) {
+void Renderer::recordTile(const Key& key, Tile& tile) {
     const Matrix at{key.a, key.b, key.c, key.d, key.fx, key.fy};
-    tile.surface = like.offscreen(tile.w, tile.h);
-    if (!tile.surface) return;
     const Matrix m = translation(-tile.x, -tile.y) * at;
     if (!key.posed) {
         drawItems(*key.symbol, key.items, *tile.surface, m, 1);
@@ -646,10 +651,14 @@ void Renderer::recordPlanned(const Canvas& like) {
     std::sort(jobs.begin(), jobs.end(), [](const TileJob& p, const TileJob& q) {
         return p.tile->w * p.tile->h > q.tile->w * q.tile->h;
     });
-    if (room)
+    if (room) {
+        // Made here rather than on the recording threads, whose memory would stay theirs.
+        for (TileJob& job : jobs) job.tile->surface = like.offscreen(job.tile->w, job.tile->h);
         inParallel(int(jobs.size()), [&](int i) {
-            recordTile(*jobs[std::size_t(i)].key, *jobs[std::size_t(i)].tile, like);
+            const TileJob& job = jobs[std::size_t(i)];
+            if (job.tile->surface) recordTile(*job.key, *job.tile);
         });
+    }
     for (const TileJob& job : jobs) {
         job.tile->pending = false;
         if (job.tile->surface) bytes_ += std::size_t(job.tile->w) * std::size_t(job.tile->h) * 4;
@@ -657,7 +666,7 @@ void Renderer::recordPlanned(const Canvas& like) {
 }
 
 bool Renderer::makeRoom(std::size_t bytes) {
-    while (bytes_ + bytes > kCacheBudget) {
+    while (bytes_ + bytes > budget_) {
         auto oldest = cache_.end();
         for (auto it = cache_.begin(); it != cache_.end(); ++it) {
             if (it->second.used < generation_ && bytesOf(it->second) > 0 &&

@@ -115,7 +115,7 @@ class Renderer {
     void plan(const Element& e, const Key& key, int x, int y, Canvas& c);
     void recordPlanned(const Canvas& like);
     void measure(const Key& key, Entry& entry, const Canvas& like);
-    void recordTile(const Key& key, Tile& tile, const Canvas& like);
+    void recordTile(const Key& key, Tile& tile);
     static bool shown(const Tile& t, int x, int y, int w, int h);
     static std::size_t bytesOf(const Entry& entry);
     bool makeRoom(std::size_t bytes);
@@ -135,6 +135,7 @@ class Renderer {
     double scale_ = 1;
     long generation_ = 0;
     std::size_t bytes_ = 0;
+    std::size_t budget_ = 0;
     std::map<Key, Entry> cache_;
     std::mutex textMutex_;  // recording threads measure text too
     std::unordered_map<std::string, double> textHeights_;

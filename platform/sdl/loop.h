@@ -36,6 +36,7 @@ class DesktopLoop {
     int msUntilTick() const;
     void waitForTick();
     void present(const double* pointer);
+    void giveBackMemory();
     void report();
     void setActive(bool active);
     void pointerEvent(Uint32 type, double sx, double sy);
@@ -45,7 +46,7 @@ class DesktopLoop {
     Window& window_;
     EventLog& log_;
     Renderer renderer_;
-    double frequency_ = 1, period_ = 1, nextTick_ = 0, lastShown_ = 0;
+    double frequency_ = 1, period_ = 1, nextTick_ = 0, lastShown_ = 0, lastTrimmed_ = 0;
     std::optional<SDL_FingerID> finger_;
     bool dirty_ = true;
     bool quit_ = false;
