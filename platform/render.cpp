@@ -4,6 +4,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <functional>
+#include <system_error>
 #include <thread>
 
 #include "platform/drawing.h"
@@ -228,7 +229,11 @@ class PlanCanvas final : public Canvas {
 class Workers {
   public:
     explicit Workers(int threads) {
-        for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { serve(); });
+        try {
+            for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { serve(); });
+        } catch (const std::system_error&) {
+            // Fewer threads, or only the caller's: slower, never wrong.
+        }
     }
     ~Workers() {
         {

@@ -1,8 +1,8 @@
 // Renderer: draws a display tree through a Canvas (art at its poses, children back to front, the
 // drawing surface on top, transitions and glow), keeping raster copies of static art so that a
-// frame costs little more than compositing. Art a frame shows for the first time is recorded
-// before the frame is drawn, on several threads when it is given them, so that a new screen costs
-// a fraction of drawing it straight.
+// frame costs little more than compositing. The art of a new screen is recorded before its first
+// frame is drawn, on several threads when it is given them, so that the frame costs a fraction
+// of drawing it straight.
 #pragma once
 
 #include <cstddef>
