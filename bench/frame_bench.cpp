@@ -2,11 +2,16 @@
 // buffer (as the desktop game draws into its streaming texture), for the menu and for the busiest
 // recipe screen, with and without the cache of static art, at the stage's size and at full HD.
 // The busiest screen is the one with the most visible elements among those the recipes'
-// walkthroughs pass through; without walkthroughs, a recipe's title screen.
+// walkthroughs pass through; without walkthroughs, a recipe's title screen. WorstFrame plays every
+// walkthrough, drawing each tick as the desktop game does, and reports its slowest frame; PlainCopy
+// is a copy of a full-stage image, the least any frame costs, to read frames against.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -134,7 +139,95 @@ void frame(benchmark::State& state, bool recipe, int w, int h, bool cached) {
     state.counters["cachedMB"] = static_cast<double>(renderer.cachedBytes()) / (1 << 20);
 }
 
+std::vector<std::filesystem::path> walkthroughs() {
+    std::vector<std::filesystem::path> out;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(kAssets + "/walkthroughs", ec))
+        out.push_back(entry.path());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Every walkthrough from the app's start, each tick drawn by one renderer as in the desktop
+// game; the iteration's time is the slowest frame.
+void worstFrame(benchmark::State& state, int w, int h) {
+    const std::vector<std::filesystem::path> scripts = walkthroughs();
+    if (scripts.empty()) {
+        state.SkipWithError("no walkthroughs");
+        return;
+    }
+    int stride = w * 4;
+    std::vector<unsigned char> pixels(static_cast<size_t>(stride) * h);
+    std::string slowest;
+    long frames = 0;
+    for (auto _ : state) {
+        double worst = 0;
+        for (const auto& path : scripts) {
+            Scene s;
+            cg::Renderer renderer;
+            renderer.setRecordingThreads(cg::spareThreads());
+            int tick = 0;
+            const auto draw = [&] {
+                const auto start = std::chrono::steady_clock::now();
+                cg::CairoCanvas canvas(pixels.data(), w, h, stride);
+                renderer.renderStage(s.stage->root(), canvas);
+                const double took =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                ++frames;
+                if (took > worst) {
+                    worst = took;
+                    cg::Game* game = s.stage->hosted();
+                    slowest = path.filename().string() + " " +
+                              (game ? game->screen() : std::string("shell")) + " tick " +
+                              std::to_string(tick);
+                }
+                ++tick;
+            };
+            draw();
+            s.runner->afterTick = draw;
+            for (const std::string& line : lines(path)) {
+                bool handled = false;
+                const nlohmann::json result = s.runner->run(line, handled);
+                if (!handled || result.value("ok", false)) continue;
+                state.SkipWithError((path.filename().string() + ": '" + line + "' failed").c_str());
+                return;
+            }
+        }
+        state.SetIterationTime(worst);
+    }
+    state.SetLabel(slowest);
+    state.counters["frames"] =
+        benchmark::Counter(double(frames), benchmark::Counter::kAvgIterations);
+}
+
+void plainCopy(benchmark::State& state, int w, int h) {
+    const size_t bytes = static_cast<size_t>(w) * h * 4;
+    std::vector<unsigned char> from(bytes, 0xff), to(bytes);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+
 }  // namespace
+
+BENCHMARK_CAPTURE(worstFrame, 800x600, 800, 600)
+    ->Name("WorstFrame/800x600")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(worstFrame, 1920x1080, 1920, 1080)
+    ->Name("WorstFrame/1920x1080")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(plainCopy, 800x600, 800, 600)
+    ->Name("PlainCopy/800x600")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(plainCopy, 1920x1080, 1920, 1080)
+    ->Name("PlainCopy/1920x1080")
+    ->Unit(benchmark::kMicrosecond);
 
 #define FRAME(name, recipe, w, h, cached) \
     BENCHMARK_CAPTURE(frame, name, recipe, w, h, cached)->Unit(benchmark::kMillisecond)

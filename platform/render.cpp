@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <functional>
+#include <system_error>
+#include <thread>
 
 #include "platform/catalog.h"
 #include "platform/drawing.h"
@@ -12,9 +16,15 @@ namespace {
 
 constexpr Color kBlack{0, 0, 0, 1};
 constexpr Color kWhite{1, 1, 1, 1};
-constexpr std::size_t kCacheBudget = std::size_t(128) << 20;
+// Recorded art may take this many canvases' worth of memory, within these bounds: a busy
+// screen records three to four.
+constexpr std::size_t kCanvasesCached = 8;
+constexpr std::size_t kMinCacheBudget = std::size_t(16) << 20;
+constexpr std::size_t kMaxCacheBudget = std::size_t(128) << 20;
 constexpr int kMaxCachedSide = 4096;
 constexpr int kMaxLayerSide = 8192;
+constexpr int kTileSide = 512;
+constexpr long kNewTogether = 4;
 // A cached surface lives this many renders unused (an element hidden a while, a screen that
 // returns); a key seen only once is dropped sooner, as a moving element makes a new one a frame.
 constexpr long kKeepSurface = 300;
@@ -173,6 +183,134 @@ void modelBox(const Element& e, const Matrix& m, Box& box) {
     for (const auto& child : e.children()) modelBox(*child, m * child->local(), box);
 }
 
+// A canvas that draws nothing, for walking the tree as a frame would be drawn: sizes and text
+// measures are those of the canvas it stands for.
+class PlanCanvas final : public Canvas {
+  public:
+    PlanCanvas(int w, int h, Canvas& real) : w_(w), h_(h), real_(real) {}
+    int width() const override { return w_; }
+    int height() const override { return h_; }
+    void save() override {}
+    void restore() override {}
+    void setTransform(const Matrix&) override {}
+    void setAlpha(double) override {}
+    double alpha() const override { return 1; }
+    void pushGroup() override {}
+    void popGroup() override {}
+    void clear(const Color&) override {}
+    void beginPath() override {}
+    void moveTo(double, double) override {}
+    void lineTo(double, double) override {}
+    void cubicTo(double, double, double, double, double, double) override {}
+    void quadTo(double, double, double, double) override {}
+    void closePath() override {}
+    void rect(double, double, double, double) override {}
+    void roundedRect(double, double, double, double, double) override {}
+    void ellipse(double, double, double, double) override {}
+    void fill(const Color&) override {}
+    void stroke(const Color&, double) override {}
+    void fillText(const std::string&, const Rect&, const TextStyle&, const Color&) override {}
+    double textHeight(const std::string& text, double width, const TextStyle& style) override {
+        return real_.textHeight(text, width, style);
+    }
+    void clipCircle(double, double, double) override {}
+    void clipRects(const std::vector<Rect>&) override {}
+    std::unique_ptr<Canvas> offscreen(int w, int h) const override {
+        return std::make_unique<PlanCanvas>(w, h, real_);
+    }
+    void drawCanvas(const Canvas&, int, int) override {}
+    void drawGlow(const Canvas&, int, int, const Glow&) override {}
+
+  private:
+    int w_, h_;
+    Canvas& real_;
+};
+
+// Threads that run a batch of tasks with the caller's; one batch at a time.
+class Workers {
+  public:
+    explicit Workers(int threads) {
+        try {
+            for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { serve(); });
+        } catch (const std::system_error&) {
+            // Fewer threads, or only the caller's: slower, never wrong.
+        }
+    }
+    ~Workers() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& t : threads_) t.join();
+    }
+    int size() const { return int(threads_.size()); }
+
+    // Runs task(0) to task(n - 1) and returns when all have finished.
+    void run(int n, const std::function<void(int)>& task) {
+        std::lock_guard batch(batch_);
+        {
+            std::lock_guard lock(mutex_);
+            task_ = &task;
+            count_ = n;
+            next_ = done_ = 0;
+            ++round_;
+        }
+        wake_.notify_all();
+        work();
+        std::unique_lock lock(mutex_);
+        finished_.wait(lock, [&] { return done_ == count_; });
+        task_ = nullptr;
+    }
+
+  private:
+    void work() {
+        for (;;) {
+            int i;
+            {
+                std::lock_guard lock(mutex_);
+                if (!task_ || next_ >= count_) return;
+                i = next_++;
+            }
+            (*task_)(i);
+            std::lock_guard lock(mutex_);
+            if (++done_ == count_) finished_.notify_all();
+        }
+    }
+    void serve() {
+        long seen = 0;
+        for (;;) {
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [&] { return stop_ || round_ != seen; });
+                if (stop_) return;
+                seen = round_;
+            }
+            work();
+        }
+    }
+
+    std::mutex batch_, mutex_;
+    std::condition_variable wake_, finished_;
+    const std::function<void(int)>* task_ = nullptr;
+    int count_ = 0, next_ = 0, done_ = 0;
+    long round_ = 0;
+    bool stop_ = false;
+    std::vector<std::thread> threads_;
+};
+
+// The process's recording threads, started for the largest number asked for so far.
+Workers& workers(int threads) {
+    static std::mutex mutex;
+    static std::unique_ptr<Workers> pool;
+    std::lock_guard lock(mutex);
+    if (!pool || pool->size() < threads) {
+        pool.reset();
+        pool = std::make_unique<Workers>(threads);
+    }
+    return *pool;
+}
+
 // Pixels in whole device pixels with a pixel of room for antialiasing: x0, y0, x1, y1.
 struct PixelBox {
     int x0, y0, x1, y1;
@@ -195,6 +333,10 @@ View letterbox(int pixelW, int pixelH, int stageW, int stageH) {
             std::round((pixelH - stageH * scale) / 2)};
 }
 
+int spareThreads() {
+    return std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, 3);
+}
+
 void Renderer::setCaching(bool on) {
     caching_ = on;
     if (!on) {
@@ -204,13 +346,27 @@ void Renderer::setCaching(bool on) {
 }
 
 std::size_t Renderer::cachedSurfaces() const {
-    return std::size_t(std::count_if(cache_.begin(), cache_.end(),
-                                     [](const auto& kv) { return bool(kv.second.surface); }));
+    std::size_t n = 0;
+    for (const auto& [key, entry] : cache_)
+        for (const Tile& t : entry.tiles) n += t.surface ? 1 : 0;
+    return n;
 }
 
 void Renderer::render(const Element& root, Canvas& canvas, const View& view) {
     ++generation_;
     scale_ = view.scale > 0 && std::isfinite(view.scale) ? view.scale : 1;
+    budget_ =
+        std::clamp(kCanvasesCached * std::size_t(canvas.width()) * std::size_t(canvas.height()) * 4,
+                   kMinCacheBudget, kMaxCacheBudget);
+    if (caching_) {
+        // First the art this frame shows for the first time is recorded, all at once, then the
+        // frame is composited.
+        PlanCanvas plan(canvas.width(), canvas.height(), canvas);
+        planning_ = true;
+        drawElement(root, plan, view.matrix(), 1);
+        planning_ = false;
+        recordPlanned(canvas);
+    }
     canvas.save();
     drawElement(root, canvas, view.matrix(), 1);
     canvas.restore();
@@ -275,14 +431,15 @@ void Renderer::drawElement(const Element& e, Canvas& c, const Matrix& parent, do
 void Renderer::drawContent(const Element& e, Canvas& c, const Matrix& m, double alpha) {
     drawArt(e, c, m, alpha);
     for (const auto& child : e.children()) drawElement(*child, c, m, alpha);
-    if (e.drawing) drawDrawing(*e.drawing, c, m, alpha);
+    if (e.drawing && !planning_) drawDrawing(*e.drawing, c, m, alpha);
 }
 
 void Renderer::drawArt(const Element& e, Canvas& c, const Matrix& m, double alpha) {
     const Symbol* s = e.symbol();
     if (!s) return;
     const int frame = e.frame();
-    // Items with at most one key hold one pose on every frame; runs of them can be cached.
+    // Items with at most one key hold one pose on every frame; runs of them are cached as one.
+    // A keyed item is cached at its pose, as an animation shows its poses again when it loops.
     std::vector<int> run;
     const auto flush = [&] {
         if (!run.empty()) drawStatic(e, c, m, alpha, run);
@@ -296,19 +453,25 @@ void Renderer::drawArt(const Element& e, Canvas& c, const Matrix& m, double alph
             continue;
         }
         flush();
-        drawItem(item, item.poseAt(frame), c, m, alpha);
+        const Pose pose = item.poseAt(frame);
+        const double a = alpha * unit(pose.alpha);
+        const Matrix im = m * Matrix::of(pose);
+        if (!(a > 0) || !usable(im)) continue;
+        if (cacheable(e, im) && drawCached(e, keyOf(e.symbol(), {i}, im, true), im, c, a)) continue;
+        drawItem(item, pose, c, m, alpha);
     }
     flush();
 }
 
 void Renderer::drawItem(const ArtItem& item, const Pose& pose, Canvas& c, const Matrix& m,
                         double alpha) {
+    if (planning_) return;
     const double a = alpha * unit(pose.alpha);
     const Matrix im = m * Matrix::of(pose);
     if (!(a > 0) || !usable(im)) return;
     if (a < 1 && item.shapes.size() > 1) {
         Box ink;
-        for (const Shape& s : item.shapes) shapeInk(s, im, ink, c);
+        for (const Shape& s : item.shapes) shapeInk(s, im, ink, &c);
         if (ink.empty) return;
         const PixelBox p = pixels(ink, 1);
         c.save();
@@ -335,99 +498,190 @@ void Renderer::drawItems(const Symbol& s, const std::vector<int>& items, Canvas&
     }
 }
 
+bool Renderer::cacheable(const Element& e, const Matrix& m) const {
+    return caching_ && !e.weak_from_this().expired() && std::abs(m.tx) <= 1e7 &&
+           std::abs(m.ty) <= 1e7;
+}
+
+Renderer::Key Renderer::keyOf(const Symbol* s, std::vector<int> items, const Matrix& m,
+                              bool posed) {
+    return {s,
+            std::move(items),
+            m.a,
+            m.b,
+            m.c,
+            m.d,
+            m.tx - std::floor(m.tx),
+            m.ty - std::floor(m.ty),
+            posed};
+}
+
 void Renderer::drawStatic(const Element& e, Canvas& c, const Matrix& m, double alpha,
                           const std::vector<int>& items) {
-    std::weak_ptr<const Element> self = e.weak_from_this();
-    const double ix = std::floor(m.tx), iy = std::floor(m.ty);
-    if (!caching_ || self.expired() || std::abs(ix) > 1e7 || std::abs(iy) > 1e7) {
+    if (!cacheable(e, m) || !drawCached(e, keyOf(e.symbol(), items, m, false), m, c, alpha))
         drawItems(*e.symbol(), items, c, m, alpha);
-        return;
-    }
-    const double fx = m.tx - ix, fy = m.ty - iy;
-    const int px = int(ix), py = int(iy);
+}
 
-    auto [it, fresh] = cache_.try_emplace(Key{e.symbol(), items, m.a, m.b, m.c, m.d, fx, fy});
+bool Renderer::drawCached(const Element& e, const Key& key, const Matrix& m, Canvas& c,
+                          double alpha) {
+    const int x = int(std::floor(m.tx)), y = int(std::floor(m.ty));
+    if (planning_) {
+        plan(e, key, x, y, c);
+        return true;
+    }
+    const auto it = cache_.find(key);
+    if (it == cache_.end()) return false;
+    const Entry& entry = it->second;
+    if (entry.blank) return true;
+    if (!entry.measured || entry.direct) return false;
+    for (const Tile& t : entry.tiles)
+        if (!t.surface && shown(t, x, y, c.width(), c.height())) return false;
+    c.setAlpha(alpha);
+    for (const Tile& t : entry.tiles)
+        if (t.surface && shown(t, x, y, c.width(), c.height()))
+            c.drawCanvas(*t.surface, x + t.x, y + t.y);
+    return true;
+}
+
+bool Renderer::shown(const Tile& t, int x, int y, int w, int h) {
+    return x + t.x < w && y + t.y < h && x + t.x + t.w > 0 && y + t.y + t.h > 0;
+}
+
+std::size_t Renderer::bytesOf(const Entry& entry) {
+    std::size_t bytes = 0;
+    for (const Tile& t : entry.tiles)
+        if (t.surface) bytes += std::size_t(t.w) * std::size_t(t.h) * 4;
+    return bytes;
+}
+
+void Renderer::plan(const Element& e, const Key& key, int x, int y, Canvas& c) {
+    auto [it, fresh] = cache_.try_emplace(key);
     Entry& entry = it->second;
     if (!fresh) {
         const auto witness = entry.witness.lock();
         const bool alive = witness && (witness.get() == &e ||
                                        (!witness->removed() && witness->symbol() == e.symbol()));
         if (!alive) {
-            if (entry.surface)
-                bytes_ -=
-                    std::size_t(entry.surface->width()) * std::size_t(entry.surface->height()) * 4;
+            bytes_ -= bytesOf(entry);
             entry = Entry{};
-            fresh = true;
         }
     }
+    if (entry.used != generation_) ++entry.renders;
     entry.used = generation_;
-    entry.witness = self;
-    // Art drawn only once (the first sighting, or a new offset every frame while it moves) is
-    // cheaper drawn straight than recorded.
-    if (fresh || entry.direct) {
-        drawItems(*e.symbol(), items, c, m, alpha);
-        return;
-    }
-    if (!entry.surface && !entry.blank) {
-        Matrix at = m;
-        at.tx = fx;
-        at.ty = fy;
-        if (!record(entry, *e.symbol(), items, c, at)) {
-            drawItems(*e.symbol(), items, c, m, alpha);
-            return;
-        }
-    }
-    if (entry.blank) return;
-    c.setAlpha(alpha);
-    c.drawCanvas(*entry.surface, px + entry.x, py + entry.y);
+    entry.witness = e.weak_from_this();
+    if (!entry.blank && !entry.direct)
+        sightings_.push_back({&entry, &it->first, x, y, c.width(), c.height()});
 }
 
-bool Renderer::record(Entry& entry, const Symbol& s, const std::vector<int>& items, Canvas& c,
-                      const Matrix& m) {
+void Renderer::measure(const Key& key, Entry& entry, const Canvas& like) {
+    const Matrix at{key.a, key.b, key.c, key.d, key.fx, key.fy};
+    std::unique_ptr<Canvas> meter;  // for text, whose height only a layout tells
     Box ink;
-    for (int i : items) {
-        const ArtItem& item = s.art[std::size_t(i)];
-        const Pose pose = item.poseAt(item.from);
+    for (int i : key.items) {
+        const ArtItem& item = key.symbol->art[std::size_t(i)];
+        const Pose pose = key.posed ? Pose{} : item.poseAt(item.from);
         if (!(pose.alpha > 0)) continue;
-        const Matrix im = m * Matrix::of(pose);
+        const Matrix im = key.posed ? at : at * Matrix::of(pose);
         if (!usable(im)) continue;
-        for (const Shape& shape : item.shapes) shapeInk(shape, im, ink, c);
+        for (const Shape& shape : item.shapes) {
+            if (shape.kind == ShapeKind::Text && !meter) meter = like.offscreen(1, 1);
+            shapeInk(shape, im, ink, meter.get());
+        }
     }
     if (ink.empty) {
         entry.blank = true;
-        return true;
+        return;
     }
     const PixelBox p = pixels(ink, 1);
-    const std::size_t bytes = std::size_t(p.w()) * std::size_t(p.h()) * 4;
-    if (p.w() > kMaxCachedSide || p.h() > kMaxCachedSide || bytes > kCacheBudget / 4) {
+    if (p.w() > kMaxCachedSide || p.h() > kMaxCachedSide ||
+        std::size_t(p.w()) * std::size_t(p.h()) * 4 > kMaxCacheBudget / 4) {
         entry.direct = true;
-        return false;
+        return;
     }
-    if (!makeRoom(bytes)) return false;
-    std::unique_ptr<Canvas> surface = c.offscreen(p.w(), p.h());
-    if (!surface) {
-        entry.direct = true;
-        return false;
+    for (int y = p.y0; y < p.y1; y += kTileSide)
+        for (int x = p.x0; x < p.x1; x += kTileSide)
+            entry.tiles.push_back(
+                {nullptr, x, y, std::min(kTileSide, p.x1 - x), std::min(kTileSide, p.y1 - y)});
+}
+
+void Renderer::recordTile(const Key& key, Tile& tile) {
+    const Matrix at{key.a, key.b, key.c, key.d, key.fx, key.fy};
+    const Matrix m = translation(-tile.x, -tile.y) * at;
+    if (!key.posed) {
+        drawItems(*key.symbol, key.items, *tile.surface, m, 1);
+        return;
     }
-    drawItems(s, items, *surface, translation(-p.x0, -p.y0) * m, 1);
-    entry.surface = std::move(surface);
-    entry.x = p.x0;
-    entry.y = p.y0;
-    bytes_ += bytes;
-    return true;
+    tile.surface->setTransform(m);
+    for (const Shape& shape : key.symbol->art[std::size_t(key.items[0])].shapes)
+        drawShape(shape, *tile.surface);
+}
+
+void Renderer::recordPlanned(const Canvas& like) {
+    const auto inParallel = [&](int n, const std::function<void(int)>& task) {
+        if (n > 1 && threads_ > 0) {
+            workers(threads_).run(n, task);
+        } else {
+            for (int i = 0; i < n; ++i) task(i);
+        }
+    };
+    // Art seen for the first time is recorded at once only where much of it comes together (a
+    // new screen); a lone newcomer, often an element moving to a new place every frame, is drawn
+    // straight, and recorded if it is seen again.
+    const auto firstSeen = [](const Sighting& s) { return s.entry->renders == 1; };
+    const bool together =
+        std::count_if(sightings_.begin(), sightings_.end(), firstSeen) >= kNewTogether;
+    std::vector<Sighting*> unmeasured;
+    for (Sighting& s : sightings_) {
+        if (s.entry->measured || (!together && firstSeen(s))) continue;
+        s.entry->measured = true;
+        unmeasured.push_back(&s);
+    }
+    inParallel(int(unmeasured.size()), [&](int i) {
+        measure(*unmeasured[std::size_t(i)]->key, *unmeasured[std::size_t(i)]->entry, like);
+    });
+
+    std::vector<TileJob> jobs;
+    std::size_t bytes = 0;
+    for (const Sighting& s : sightings_) {
+        if (!s.entry->measured || s.entry->blank || s.entry->direct) continue;
+        for (Tile& t : s.entry->tiles) {
+            if (t.surface || t.pending || !shown(t, s.x, s.y, s.canvasW, s.canvasH)) continue;
+            t.pending = true;
+            jobs.push_back({s.key, &t});
+            bytes += std::size_t(t.w) * std::size_t(t.h) * 4;
+        }
+    }
+    sightings_.clear();
+    // No room this frame: the art is drawn straight, and recorded on a later one.
+    const bool room = makeRoom(bytes);
+    // The largest first, so that no thread is left with a large one at the end.
+    std::sort(jobs.begin(), jobs.end(), [](const TileJob& p, const TileJob& q) {
+        return p.tile->w * p.tile->h > q.tile->w * q.tile->h;
+    });
+    if (room) {
+        // Made here rather than on the recording threads, whose memory would stay theirs.
+        for (TileJob& job : jobs) job.tile->surface = like.offscreen(job.tile->w, job.tile->h);
+        inParallel(int(jobs.size()), [&](int i) {
+            const TileJob& job = jobs[std::size_t(i)];
+            if (job.tile->surface) recordTile(*job.key, *job.tile);
+        });
+    }
+    for (const TileJob& job : jobs) {
+        job.tile->pending = false;
+        if (job.tile->surface) bytes_ += std::size_t(job.tile->w) * std::size_t(job.tile->h) * 4;
+    }
 }
 
 bool Renderer::makeRoom(std::size_t bytes) {
-    while (bytes_ + bytes > kCacheBudget) {
+    while (bytes_ + bytes > budget_) {
         auto oldest = cache_.end();
         for (auto it = cache_.begin(); it != cache_.end(); ++it) {
-            if (it->second.surface && it->second.used < generation_ &&
+            if (it->second.used < generation_ && bytesOf(it->second) > 0 &&
                 (oldest == cache_.end() || it->second.used < oldest->second.used))
                 oldest = it;
         }
         if (oldest == cache_.end()) return false;
-        const Canvas& s = *oldest->second.surface;
-        bytes_ -= std::size_t(s.width()) * std::size_t(s.height()) * 4;
+        bytes_ -= bytesOf(oldest->second);
         cache_.erase(oldest);
     }
     return true;
@@ -437,13 +691,15 @@ void Renderer::sweep() {
     for (auto it = cache_.begin(); it != cache_.end();) {
         const Entry& entry = it->second;
         const long idle = generation_ - entry.used;
-        if (idle <= (entry.surface ? kKeepSurface : kKeepSeen)) {
+        const std::size_t bytes = bytesOf(entry);
+        // Art shown once (a moving element's, at a new place every frame) or whose elements
+        // are all gone (a screen left, a recipe replaced) is kept only briefly.
+        const bool lasting = bytes > 0 && entry.renders > 1 && !entry.witness.expired();
+        if (idle <= (lasting ? kKeepSurface : kKeepSeen)) {
             ++it;
             continue;
         }
-        if (entry.surface)
-            bytes_ -=
-                std::size_t(entry.surface->width()) * std::size_t(entry.surface->height()) * 4;
+        bytes_ -= bytes;
         it = cache_.erase(it);
     }
 }
@@ -519,7 +775,7 @@ void Renderer::contentInk(const Element& e, const Matrix& m, Box& box, Canvas& c
             const Pose pose = item.poseAt(e.frame());
             const Matrix im = m * Matrix::of(pose);
             if (!(pose.alpha > 0) || !usable(im)) continue;
-            for (const Shape& shape : item.shapes) shapeInk(shape, im, box, c);
+            for (const Shape& shape : item.shapes) shapeInk(shape, im, box, &c);
         }
     }
     for (const auto& child : e.children()) {
@@ -546,12 +802,12 @@ void Renderer::contentInk(const Element& e, const Matrix& m, Box& box, Canvas& c
     }
 }
 
-void Renderer::shapeInk(const Shape& s, const Matrix& m, Box& box, Canvas& c) {
+void Renderer::shapeInk(const Shape& s, const Matrix& m, Box& box, Canvas* c) {
     if (!shows(s)) return;
     if (s.kind == ShapeKind::Text) {
         // Glyphs may reach a little past their line's box.
         const double pad = std::clamp(s.fontSize, 1.0, 1000.0) / 4;
-        const double bottom = s.y + std::max(s.h, textHeight(s, c));
+        const double bottom = s.y + std::max(s.h, c ? textHeight(s, *c) : 0.0);
         addBox(box, s.x - pad, s.y - pad, s.x + std::max(s.w, 0.0) + pad, bottom + pad, m);
         return;
     }
@@ -565,9 +821,13 @@ double Renderer::textHeight(const Shape& s, Canvas& c) {
     const std::string& text = localized(s.text);
     std::string key =
         std::to_string(s.w) + '/' + std::to_string(s.fontSize) + (s.bold ? 'b' : 'r') + text;
-    if (const auto it = textHeights_.find(key); it != textHeights_.end()) return it->second;
-    if (textHeights_.size() >= 4096) textHeights_.clear();
+    {
+        std::lock_guard lock(textMutex_);
+        if (const auto it = textHeights_.find(key); it != textHeights_.end()) return it->second;
+    }
     const double h = c.textHeight(text, s.w, styleOf(s));
+    std::lock_guard lock(textMutex_);
+    if (textHeights_.size() >= 4096) textHeights_.clear();
     textHeights_.emplace(std::move(key), h);
     return h;
 }

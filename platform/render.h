@@ -1,12 +1,15 @@
 // Renderer: draws a display tree through a Canvas (art at its poses, children back to front, the
 // drawing surface on top, transitions and glow), keeping raster copies of static art so that a
-// frame costs little more than compositing.
+// frame costs little more than compositing. The art of a new screen is recorded before its first
+// frame is drawn, on several threads when it is given them, so that the frame costs a fraction
+// of drawing it straight.
 #pragma once
 
 #include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -29,6 +32,10 @@ struct View {
 // on two sides.
 View letterbox(int pixelW, int pixelH, int stageW = kStageWidth, int stageH = kStageHeight);
 
+// Recording threads worth giving a renderer on this machine: the cores beside the caller's, at
+// most three.
+int spareThreads();
+
 class Renderer {
   public:
     explicit Renderer(bool caching = true) : caching_(caching) {}
@@ -47,27 +54,51 @@ class Renderer {
     // Drawn over the stage by renderStage, in the stage's clip: what the input adapters show.
     std::function<void(Canvas&, const View&)> overlay;
 
+    // Threads besides the caller's that record new art, shared by every renderer of the process.
+    // Only for a back end whose offscreen canvases can be made and drawn on any thread (Cairo's
+    // can); 0, the default, records on the caller's thread.
+    void setRecordingThreads(int threads) { threads_ = threads; }
+
     std::size_t cachedSurfaces() const;
     std::size_t cachedBytes() const { return bytes_; }
 
   private:
-    // Static art of one symbol frame, as drawn through one linear transform at one sub-pixel
-    // offset: a copy is exact only where every edge falls on the same place within its pixel.
+    // Static art of one symbol frame, or a keyed item at one pose, as drawn through one linear
+    // transform at one sub-pixel offset: a copy is exact only where every edge falls on the same
+    // place within its pixel.
     struct Key {
         const Symbol* symbol;
         std::vector<int> items;
         double a, b, c, d, fx, fy;
+        bool posed;  // one keyed item, at the pose in the transform
         auto operator<=>(const Key&) const = default;
     };
-    struct Entry {
+    // A part of a recorded copy; only the parts that come into view are recorded.
+    struct Tile {
         std::unique_ptr<Canvas> surface;
-        int x = 0, y = 0;     // the surface's corner, from the whole-pixel part of the offset
+        int x = 0, y = 0, w = 0, h = 0;  // from the whole-pixel part of the offset
+        bool pending = false;            // to be recorded before this frame is drawn
+    };
+    struct Entry {
+        std::vector<Tile> tiles;
+        bool measured = false;
         bool blank = false;   // nothing visible
         bool direct = false;  // too large to keep
         long used = 0;
+        int renders = 0;  // how many renders have shown it
         // A live element of the symbol: while it lives the symbol does, so a new movie's symbol
         // at a freed one's address is never mistaken for it.
         std::weak_ptr<const Element> witness;
+    };
+    // An entry as the frame being planned shows it: at a whole-pixel offset on a canvas.
+    struct Sighting {
+        Entry* entry;
+        const Key* key;
+        int x, y, canvasW, canvasH;
+    };
+    struct TileJob {
+        const Key* key;
+        Tile* tile;
     };
 
     void drawElement(const Element& e, Canvas& c, const Matrix& parent, double alpha);
@@ -75,27 +106,42 @@ class Renderer {
     void drawArt(const Element& e, Canvas& c, const Matrix& m, double alpha);
     void drawStatic(const Element& e, Canvas& c, const Matrix& m, double alpha,
                     const std::vector<int>& items);
+    bool cacheable(const Element& e, const Matrix& m) const;
+    static Key keyOf(const Symbol* s, std::vector<int> items, const Matrix& m, bool posed);
+    // Draws the recorded copy of `key` at `m`'s whole-pixel offset; false when it is not all
+    // recorded. While planning, notes that the frame shows it.
+    bool drawCached(const Element& e, const Key& key, const Matrix& m, Canvas& c, double alpha);
     void drawItems(const Symbol& s, const std::vector<int>& items, Canvas& c, const Matrix& m,
                    double alpha);
     void drawItem(const ArtItem& item, const Pose& pose, Canvas& c, const Matrix& m, double alpha);
     void drawGlowing(const Element& e, Canvas& c, const Matrix& m, double alpha);
     void clipTransition(const Element& e, const Transition& t, Canvas& c, const Matrix& m);
-    bool record(Entry& entry, const Symbol& s, const std::vector<int>& items, Canvas& c,
-                const Matrix& m);
+    void plan(const Element& e, const Key& key, int x, int y, Canvas& c);
+    void recordPlanned(const Canvas& like);
+    void measure(const Key& key, Entry& entry, const Canvas& like);
+    void recordTile(const Key& key, Tile& tile);
+    static bool shown(const Tile& t, int x, int y, int w, int h);
+    static std::size_t bytesOf(const Entry& entry);
     bool makeRoom(std::size_t bytes);
     void sweep();
 
     // What an element's content covers in device pixels as drawn: visible parts only, strokes,
     // text and glows included.
     void contentInk(const Element& e, const Matrix& m, Box& box, Canvas& c);
-    void shapeInk(const Shape& s, const Matrix& m, Box& box, Canvas& c);
+    // Text is measured on `c`; without one, only its box counts.
+    void shapeInk(const Shape& s, const Matrix& m, Box& box, Canvas* c);
     double textHeight(const Shape& s, Canvas& c);
 
     bool caching_;
+    bool planning_ = false;  // walking the tree for art to record, drawing nothing
+    int threads_ = 0;
+    std::vector<Sighting> sightings_;
     double scale_ = 1;
     long generation_ = 0;
     std::size_t bytes_ = 0;
+    std::size_t budget_ = 0;
     std::map<Key, Entry> cache_;
+    std::mutex textMutex_;  // recording threads measure text too
     std::unordered_map<std::string, double> textHeights_;
 };
 

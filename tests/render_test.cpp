@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/cairo/cairo_canvas.h"
@@ -394,11 +395,16 @@ struct Busy {
 
 TEST(RenderTest, CachedAndUncachedRendersGiveTheSamePixels) {
     Busy scene;
-    for (auto [w, h] : std::vector<std::pair<int, int>>{{800, 600}, {1096, 822}}) {
-        SCOPED_TRACE(w);
+    for (auto [w, h, threads] : std::vector<std::tuple<int, int, int>>{
+             {800, 600, 0}, {1096, 822, 0}, {800, 600, 3}, {1096, 822, 3}}) {
+        SCOPED_TRACE(testing::Message() << w << " wide, " << threads << " recording threads");
         Renderer r;
+        r.setRecordingThreads(threads);
         const View view = letterbox(w, h);
         const auto cold = uncached(*scene.root, w, h, view);
+        // A new screen's first frame is drawn from copies recorded for it.
+        EXPECT_LE(maxChannelDifference(*cold, *draw(r, *scene.root, w, h, view)), 1);
+        EXPECT_GT(r.cachedSurfaces(), 6u);
         const auto warm = cached(r, *scene.root, w, h, view);
         EXPECT_GT(r.cachedSurfaces(), 6u);
         // Compositing a recorded copy rounds once more than drawing straight.

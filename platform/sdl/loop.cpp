@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/overlay.h"
 
 namespace cg {
@@ -14,6 +18,7 @@ constexpr double kMaxShownPerSecond = 60;
 
 DesktopLoop::DesktopLoop(Stage& stage, Window& window, EventLog& log, Access& access)
     : stage_(stage), window_(window), log_(log), access_(access) {
+    renderer_.setRecordingThreads(spareThreads());
     renderer_.overlay = [this](Canvas& c, const View& v) { drawOverlay(c, v, access_.overlay()); };
     frequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
     setSpeed(1);
@@ -92,6 +97,17 @@ void DesktopLoop::present(const double* pointer) {
     dirty_ = false;
     window_.showCursor(stage_.cursorVisible(), stage_.handCursor());
     if (!window_.hidden()) window_.draw(stage_.root(), renderer_, pointer);
+    giveBackMemory();
+}
+
+void DesktopLoop::giveBackMemory() {
+#ifdef __GLIBC__
+    // The allocator keeps what a left screen, a replaced recipe or a parsed movie freed; once a
+    // second, just after a frame is shown, it goes back to the system.
+    if (now() - lastTrimmed_ < frequency_) return;
+    malloc_trim(0);
+    lastTrimmed_ = now();
+#endif
 }
 
 void DesktopLoop::report() {

@@ -38,6 +38,7 @@ class DesktopLoop {
     int msUntilTick() const;
     void waitForTick();
     void present(const double* pointer);
+    void giveBackMemory();
     void report();
     void setActive(bool active);
     void pointerEvent(Uint32 type, double sx, double sy);
@@ -49,7 +50,7 @@ class DesktopLoop {
     EventLog& log_;
     Access& access_;
     Renderer renderer_;
-    double frequency_ = 1, period_ = 1, nextTick_ = 0, lastShown_ = 0;
+    double frequency_ = 1, period_ = 1, nextTick_ = 0, lastShown_ = 0, lastTrimmed_ = 0;
     std::optional<SDL_FingerID> finger_;
     bool dirty_ = true;
     bool quit_ = false;

@@ -32,8 +32,8 @@ SdlSound::SdlSound() : volume_(MIX_MAX_VOLUME) {
 SdlSound::~SdlSound() {
     if (!open_) return;
     Mix_HaltChannel(-1);
-    for (auto& [file, c] : chunks_) {
-        if (c) Mix_FreeChunk(c);
+    for (auto& [file, loaded] : chunks_) {
+        if (loaded.chunk) Mix_FreeChunk(loaded.chunk);
     }
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -47,12 +47,41 @@ void SdlSound::allocate(int channels) {
 
 Mix_Chunk* SdlSound::chunk(const std::string& file) {
     auto it = chunks_.find(file);
-    if (it != chunks_.end()) return it->second;
+    if (it != chunks_.end()) {
+        it->second.used = ++uses_;
+        return it->second.chunk;
+    }
     SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
     Mix_Chunk* c = in ? Mix_LoadWAV_RW(in, 1) : nullptr;
     if (!c) std::fprintf(stderr, "cookgame: cannot play %s: %s\n", file.c_str(), SDL_GetError());
-    chunks_.emplace(file, c);
+    chunks_.emplace(file, Loaded{c, ++uses_});
+    trim(c);
     return c;
+}
+
+void SdlSound::trim(const Mix_Chunk* keep) {
+    // Effects stay loaded; a recipe's music goes once another recipe's has come.
+    constexpr size_t kKeptBytes = size_t(8) << 20;
+    const auto sounding = [this](const Mix_Chunk* c) {
+        for (int ch = 0; ch < static_cast<int>(playbackOn_.size()); ++ch)
+            if (Mix_Playing(ch) && Mix_GetChunk(ch) == c) return true;
+        return false;
+    };
+    for (;;) {
+        size_t bytes = 0;
+        auto oldest = chunks_.end();
+        for (auto it = chunks_.begin(); it != chunks_.end(); ++it) {
+            const Mix_Chunk* c = it->second.chunk;
+            if (!c) continue;
+            bytes += c->alen;
+            if (c != keep && (oldest == chunks_.end() || it->second.used < oldest->second.used) &&
+                !sounding(c))
+                oldest = it;
+        }
+        if (bytes <= kKeptBytes || oldest == chunks_.end()) return;
+        Mix_FreeChunk(oldest->second.chunk);
+        chunks_.erase(oldest);
+    }
 }
 
 int SdlSound::play(const std::string&, const std::string& file, int loops) {

@@ -31,13 +31,20 @@ class SdlSound : public SoundService {
 
   private:
     Mix_Chunk* chunk(const std::string& file);
+    // Lets go of the sounds used longest ago that are not playing, beyond what is kept loaded.
+    void trim(const Mix_Chunk* keep);
     int channelOf(int playback) const;
     void allocate(int channels);
 
     bool open_ = false;
     std::string error_;
-    std::map<std::string, Mix_Chunk*> chunks_;  // null for a file that failed to load
-    std::vector<int> playbackOn_;               // per channel: the playback it was last given
+    struct Loaded {
+        Mix_Chunk* chunk = nullptr;  // null for a file that failed to load
+        long used = 0;
+    };
+    std::map<std::string, Loaded> chunks_;
+    long uses_ = 0;
+    std::vector<int> playbackOn_;  // per channel: the playback it was last given
     int next_ = 1;
     int volume_;
 };
