@@ -3,6 +3,7 @@
 // one drop zone, `hitMC1_mc`, which each press moves to where that source belongs. Bowls, stoves
 // and the pan move on through frames whose nested animations end by showing the next frame, and
 // each resting frame arms the next source. The stoves' switch parts count whenever they show.
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <string_view>
@@ -45,10 +46,12 @@ constexpr Point kLeftTarget{180, 510};
 
 // A source's drag item: its name with a 0 before the digits.
 std::string dragItem(std::string_view source) {
-    std::string s(source);
-    for (std::size_t i = 0; i < s.size(); ++i)
-        if (std::isdigit(static_cast<unsigned char>(s[i]))) return s.insert(i, "0");
-    return s;
+    const auto digits = std::find_if(source.begin(), source.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c));
+    });
+    std::string s(source.begin(), digits);
+    if (digits != source.end()) s += '0';
+    return s.append(digits, source.end());
 }
 
 // A drag source and its twin drag item. A press while it is armed moves the zone to `zone`,
