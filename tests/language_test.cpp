@@ -2,6 +2,7 @@
 // catalogs as they are read, and every shipped translation holding its text's box.
 #include <filesystem>
 #include <set>
+#include <sstream>
 
 #include "app/core/language.h"
 #include "platform/cairo/cairo_canvas.h"
@@ -107,6 +108,29 @@ TEST(Catalog, MalformedFilesNameTheLine) {
     }
 }
 
+// The pieces of a text that a line never breaks: words, and the parts of a compound after
+// each hyphen ("BBQ-Fleischbällchen" wraps after "BBQ-").
+std::vector<std::string> unbroken(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream words(text);
+    for (std::string w; words >> w;)
+        for (std::size_t from = 0; from < w.size();) {
+            const std::size_t hyphen = w.find('-', from);
+            const std::size_t to = hyphen == std::string::npos ? w.size() : hyphen + 1;
+            out.push_back(w.substr(from, to - from));
+            from = to;
+        }
+    return out;
+}
+
+bool breaksAWord(CairoCanvas& canvas, const std::string& text, double width,
+                 const TextStyle& style) {
+    for (const std::string& w : unbroken(text))
+        if (canvas.textHeight(w, width, style) > canvas.textHeight(w, 1e5, style) + 0.5)
+            return true;
+    return false;
+}
+
 // A translation never needs more height than its box, or than the English text already needs,
 // so it neither runs out of its box nor over what lies below it.
 TEST(Catalog, EveryTranslationHoldsItsBox) {
@@ -136,6 +160,11 @@ TEST(Catalog, EveryTranslationHoldsItsBox) {
                             overflows.insert(std::string(lang) + ": \"" + *t + "\" needs " +
                                              std::to_string(h) + " of " + std::to_string(s.h) +
                                              " (" + name + ")");
+                        // A word wider than the box is broken, however tall the box.
+                        if (breaksAWord(canvas, *t, s.w, style) &&
+                            !breaksAWord(canvas, s.text, s.w, style))
+                            overflows.insert(std::string(lang) + ": \"" + *t +
+                                             "\" wider than its box (" + name + ")");
                     }
         }
         // The tap assist's marker, drawn by the game itself.

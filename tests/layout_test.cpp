@@ -1,5 +1,6 @@
 // Every walkthrough played command by command, the stage looked at after each as a player sees
-// it: each finding is reported with its recipe, screen, walkthrough line and elements.
+// it: each finding is reported with its recipe, screen, walkthrough line and elements. It is
+// played in every shipped language, as every text must hold its box in each.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,8 +8,9 @@
 #include <map>
 #include <sstream>
 
-#include "tests/support/layout_check.h"
+#include "app/core/language.h"
 #include "tests/support.h"
+#include "tests/support/layout_check.h"
 
 namespace cg::test {
 namespace {
@@ -22,13 +24,18 @@ std::vector<std::string> recipesWithWalkthroughs() {
     return keys;
 }
 
-class Layout : public testing::TestWithParam<std::string> {};
+using RecipeInLanguage = std::tuple<std::string, std::string>;
+
+class Layout : public testing::TestWithParam<RecipeInLanguage> {};
 
 TEST_P(Layout, EveryStepOfTheWalkthroughReadsAtAGlance) {
-    const std::string key = GetParam();
+    const auto& [key, lang] = GetParam();
     std::ifstream in(COOKGAME_SOURCE_DIR "/recipes/" + key + "/walkthrough");
     ASSERT_TRUE(in);
+    std::string warning;
+    ASSERT_EQ(useLanguage(COOKGAME_ASSETS_DIR, lang, warning), lang) << warning;
     AppRun app;
+    app.runner->language = lang;
     LayoutCheck check;
     app.runner->beforePointer = [&check](double x, double y) { check.pointerAt(x, y); };
     // A finding once per screen, at the first line that shows it.
@@ -51,15 +58,20 @@ TEST_P(Layout, EveryStepOfTheWalkthroughReadsAtAGlance) {
     }
     std::ostringstream report;
     for (const auto& [where, seen] : found)
-        report << key << " " << where.first << " line " << seen.first << ": " << where.second.kind
-               << ": " << where.second.elements << " (" << seen.second << ")\n";
-    std::cout << key << ": " << check.renders() << " pictures rendered, " << check.reused()
-              << " looks reused\n";
+        report << key << " (" << lang << ") " << where.first << " line " << seen.first << ": "
+               << where.second.kind << ": " << where.second.elements << " (" << seen.second
+               << ")\n";
+    std::cout << key << " (" << lang << "): " << check.renders() << " pictures rendered, "
+              << check.reused() << " looks reused\n";
     EXPECT_TRUE(found.empty()) << found.size() << " findings\n" << report.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(Walkthroughs, Layout, testing::ValuesIn(recipesWithWalkthroughs()),
-                         [](const auto& param) { return param.param; });
+INSTANTIATE_TEST_SUITE_P(Walkthroughs, Layout,
+                         testing::Combine(testing::ValuesIn(recipesWithWalkthroughs()),
+                                          testing::Values("en", "de", "fr", "es")),
+                         [](const auto& param) {
+                             return std::get<0>(param.param) + "_" + std::get<1>(param.param);
+                         });
 
 }  // namespace
 }  // namespace cg::test

@@ -269,7 +269,7 @@ def frying_pan(inside=None, balls=0, cooked=False):
 
 @picture
 def oil_bottle():
-    return [tagged(bottle(GOLD, DARK_GREEN, "", s=0.55), "Oil", 16)]
+    return [tagged(bottle(GOLD, DARK_GREEN, "", s=0.55), "Oil", 16, spill=6)]
 
 
 @picture

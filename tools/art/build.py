@@ -4,7 +4,8 @@
     python3 tools/art/build.py [--out DIR] [name ...]
 
 Each script's build() returns a movielib.Movie, written to DIR/<key>.movie (DIR defaults to the
-project's assets/). The output depends on the scripts alone, byte for byte.
+project's assets/). The output depends on the scripts and on the catalogs in assets/po/ (a name's
+tag holds its longest translation) alone, byte for byte.
 """
 
 import argparse

@@ -159,7 +159,8 @@ ARROWS = {
 def look(kind, colour, name=""):
     """What a source shows at rest, about 90 across, centred on the origin."""
     if kind == "bottle":
-        return [tagged(bottle(colour, DARK_GREEN, "", s=0.5), name, 18)]
+        # The narrow bottle's tag spills over its sides, to hold "Aceite" and "Poisson".
+        return [tagged(bottle(colour, DARK_GREEN, "", s=0.5), name, 18, spill=8)]
     if kind == "jar":
         return [tagged(jar(colour, RED, "", s=0.75), name, 18)]
     if kind == "shaker":

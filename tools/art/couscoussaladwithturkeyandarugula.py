@@ -139,7 +139,7 @@ def small_bowl(colour=WHITE, inside=None, w=96):
 def ingredient(what):
     """The pictures of the things the player carries, each about 90 across, centred."""
     pics = {
-        "oil": [tagged(bottle(OIL, DARK_GREEN, "", s=0.5), "Oil", 15)],
+        "oil": [tagged(bottle(OIL, DARK_GREEN, "", s=0.5), "Oil", 15, spill=6)],
         "water": [tagged(jar(SKY, BLUE, "", s=0.75), "Water", 18)],
         "onion": [small_bowl(WHITE, ONION), flecks(ONION, 10, 50, 10, 4, y=-2)],
         "salt": [tagged(shaker(WHITE, STEEL, "", s=0.7), "Salt", 10)],

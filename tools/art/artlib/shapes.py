@@ -4,6 +4,7 @@ import functools
 import math
 
 from artlib.colours import *  # noqa: F401,F403
+from artlib.words import spoken
 
 
 # ---------------------------------------------------------------------------------------------
@@ -150,16 +151,27 @@ def text_width(s, size, bold=True):
     return len(s) * size * (0.64 if bold else 0.58)
 
 
+def widest(s, size, bold=True):
+    """How wide the longest of `s` and its translations is drawn: a name's tag holds them all."""
+    return max(text_width(t, size, bold) for t in spoken(s))
+
+
 def fitting(s, w, size, least=9):
-    """The largest size up to `size` at which `s` fits on one line `w` wide."""
-    while size > least and text_width(s, size) > w:
-        size -= 0.5
-    return size
+    """The largest size up to `size` at which `s` fits on one line `w` wide, in every language
+    where that costs the English word no more than a quarter of its size (a longer translation
+    than that is shortened instead)."""
+    own = size
+    while own > least and text_width(s, own) > w:
+        own -= 0.5
+    every = own
+    while every > max(least, own * 0.75) and widest(s, every) > w:
+        every -= 0.5
+    return every
 
 
 def name_tag(s, cx, cy, size=13, ink=INK, w=None, h=None):
     """A word on a small cream tag centred at (cx, cy): it reads on any art beneath it."""
-    w = w or text_width(s, size) + 14
+    w = w or widest(s, size) + 14
     h = h or size + 9
     return [box(cx, cy, w, h, fill=CREAM, stroke=OUTLINE, width=1.5, r=min(8, h / 3)),
             label(s, cx, cy, w - 4, h, size, True, legible(ink))]
@@ -174,7 +186,7 @@ def tagged(shapes, name, y=0, size=12, spill=0):
         return shapes
     x0, y0, x1, y1 = bounds(flat(shapes))
     wide, tall = x1 - x0 - 2 + 2 * spill, y1 - y0 - 2
-    w = min(text_width(name, size) + 14, wide)
+    w = min(widest(name, size) + 14, wide)
     h = min(size + 9, tall)
     across = fitting(name, w - 8, size, least=6)
     cy = min(max(y, y0 + h / 2 + 1), y1 - h / 2 - 1)
