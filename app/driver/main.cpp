@@ -58,11 +58,11 @@ int main(int argc, char** argv) {
         return cg::snapshot(stage->root(), cg::kStageWidth, cg::kStageHeight, path, error);
     };
     int status = 0;
-    for (std::string line; std::getline(in, line);) {
+    for (std::string line; cg::readCommandLine(in, line);) {
         bool handled = false;
         const auto result = runner.run(line, handled);
         if (!handled) continue;
-        std::cout << result.dump() << std::endl;
+        std::cout << cg::answerLine(result) << std::endl;
         if (!result.value("ok", false)) {
             status = 1;
             if (!keepGoing) break;
