@@ -1,5 +1,5 @@
 // Fuzz target: one recipe game (the first byte picks it) on a headless stage, fed with pointer,
-// key and lifecycle input decoded from the rest, three bytes an input.
+// key and lifecycle input decoded from the rest, three bytes an input, for at most 3000 ticks.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -25,6 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     cg::HeadlessServices services("ARM");
     auto stage = cg::makeStage(COOKGAME_ASSETS_DIR, services.services(), &services.log);
     stage->run(key, movie);
-    for (cg::monkey::Input in; cg::monkey::decode(data, size, in);) cg::monkey::apply(*stage, in);
+    // A bounded run per input: the fuzzer learns more from many short ones.
+    for (cg::monkey::Input in; stage->ticks() < 3000 && cg::monkey::decode(data, size, in);)
+        cg::monkey::apply(*stage, in);
     return 0;
 }

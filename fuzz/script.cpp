@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     cg::ScriptRunner runner(*stage, services.log);
     long ticks = 0;
     runner.afterTick = [&] {
-        if (++ticks > 3000) throw OutOfTicks{};
+        if (++ticks > 1000) throw OutOfTicks{};
     };
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     try {

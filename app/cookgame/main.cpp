@@ -12,6 +12,7 @@
 #include "app/cookgame/autoplay.h"
 #include "app/cookgame/recorder.h"
 #include "app/core/app.h"
+#include "platform/cairo/fonts.h"
 #include "platform/sdl/loop.h"
 #include "platform/sdl/window.h"
 
@@ -116,5 +117,6 @@ int main(int argc, char** argv) {
         }
     }
     SDL_Quit();
+    cg::releaseFontCaches();
     return status;
 }

@@ -6,6 +6,7 @@
 
 #include "app/core/app.h"
 #include "app/core/script.h"
+#include "platform/cairo/fonts.h"
 #include "platform/cairo/snapshot.h"
 #include "platform/render.h"
 
@@ -50,23 +51,27 @@ int main(int argc, char** argv) {
     }
     std::istream& in = scriptPath.empty() ? std::cin : file;
 
-    cg::HeadlessServices services(arch);
-    auto stage = cg::makeStage(assets, services.services(), &services.log);
-    stage->startShell();
-    cg::ScriptRunner runner(*stage, services.log);
-    runner.snapshot = [&](const std::string& path, std::string& error) {
-        return cg::snapshot(stage->root(), cg::kStageWidth, cg::kStageHeight, path, error);
-    };
     int status = 0;
-    for (std::string line; cg::readCommandLine(in, line);) {
-        bool handled = false;
-        const auto result = runner.run(line, handled);
-        if (!handled) continue;
-        std::cout << cg::answerLine(result) << std::endl;
-        if (!result.value("ok", false)) {
-            status = 1;
-            if (!keepGoing) break;
+    {
+        cg::HeadlessServices services(arch);
+        auto stage = cg::makeStage(assets, services.services(), &services.log);
+        stage->startShell();
+        cg::ScriptRunner runner(*stage, services.log);
+        runner.snapshot = [&](const std::string& path, std::string& error) {
+            return cg::snapshot(stage->root(), cg::kStageWidth, cg::kStageHeight, path, error);
+        };
+        for (std::string line; cg::readCommandLine(in, line);) {
+            bool handled = false;
+            const auto result = runner.run(line, handled);
+            if (!handled) continue;
+            std::cout << cg::answerLine(result) << std::endl;
+            if (!result.value("ok", false)) {
+                status = 1;
+                if (!keepGoing) break;
+            }
         }
     }
+    // Everything that drew text is gone: the font libraries may let go of their caches.
+    cg::releaseFontCaches();
     return status;
 }

@@ -10,7 +10,7 @@ for tool in Xvfb xdotool import compare convert; do
   command -v "$tool" >/dev/null || { echo "smoke: $tool is missing (tools/setup.sh installs it)"; exit 1; }
 done
 
-xvfb_pid="" game_pid=""
+game_pid=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
@@ -44,19 +44,10 @@ read -r play_x play_y <<<"$(centre 1)"
 read -r recipe_x recipe_y <<<"$(centre 2)"
 [ -n "$play_x" ] && [ -n "$recipe_x" ] || fail "no button bounds from the driver"
 
-# A display of our own: Xvfb picks a free number and tells it on a file descriptor.
-exec 3> "$out/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$out/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$out/display" ] && break; sleep 0.1; done
-[ -s "$out/display" ] || fail "Xvfb did not start: $(cat "$out/xvfb.log")"
-export DISPLAY=":$(head -1 "$out/display")"
+source "$(dirname "$0")/xvfb.sh"
+start_xvfb
 
-# In sanitizer builds, the system's D-Bus and GL libraries hold allocations until exit that the
-# leak checker cannot tell from the game's; the game's own code is leak-checked by the other tests.
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_AUDIODRIVER=dummy \
-  "$bin/cookgame" --assets "$assets" > "$out/game.log" 2>&1 &
+"$bin/cookgame" --assets "$assets" > "$out/game.log" 2>&1 &
 game_pid=$!
 wid=""
 for _ in $(seq 300); do
