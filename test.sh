@@ -20,8 +20,10 @@ ctest --preset tsan -j "$jobs"
 echo "== fuzz build and short runs"
 for target in movie settings script play; do
   log=build/fuzz/$target.log
-  mkdir -p build/fuzz
-  if ! BUILD_JOBS=$jobs tools/fuzz.sh "$target" "${COOKGAME_FUZZ_SECONDS:-5}" >"$log" 2>&1; then
+  mkdir -p build/fuzz/short
+  rm -rf "build/fuzz/short/$target"
+  # From the seeds alone, so that the run stays short whatever longer runs gathered.
+  if ! FUZZ_WORK=build/fuzz/short/$target BUILD_JOBS=$jobs tools/fuzz.sh "$target" "${COOKGAME_FUZZ_SECONDS:-5}" >"$log" 2>&1; then
     tail -n 40 "$log"
     echo "fuzz: $target failed (build/fuzz/crashes/$target/)"
     exit 1

@@ -2,7 +2,8 @@
 # Builds the fuzz targets (clang, libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer) and runs
 # one of them for as long as asked, starting from its seed corpus in fuzz/corpus/TARGET.
 #   tools/fuzz.sh TARGET SECONDS [JOBS]      TARGET: movie, settings, script or play
-# New inputs that reach new code gather in build/fuzz/corpus/TARGET (the seeds stay as they are);
+# New inputs that reach new code gather in build/fuzz/corpus/TARGET, or in $FUZZ_WORK when set (the
+# seeds stay as they are);
 # a crash is written to build/fuzz/crashes/TARGET/ and ends the run with status 1. Keep a crash as
 # a regression input by copying it into fuzz/corpus/TARGET/ once it is fixed.
 set -euo pipefail
@@ -14,10 +15,10 @@ fi
 target=$1 seconds=$2 jobs=${3:-1}
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "${BUILD_JOBS:-4}" >/dev/null
-work=build/fuzz/corpus/$target crashes=build/fuzz/crashes/$target
+work=${FUZZ_WORK:-build/fuzz/corpus/$target} crashes=build/fuzz/crashes/$target
 mkdir -p "$work" "$crashes"
-# Leaks are checked by the replay of the corpora in the sanitizer build; inputs are kept small.
-args=(-max_total_time="$seconds" -max_len=16384 -timeout=20 -rss_limit_mb=2048 -detect_leaks=0
+# Inputs are kept small; leaks are checked as in every test.
+args=(-max_total_time="$seconds" -max_len=16384 -timeout=20 -rss_limit_mb=2048
       -artifact_prefix="$crashes/" -print_final_stats=1)
 [ -f "fuzz/$target.dict" ] && args+=(-dict="fuzz/$target.dict")
 if [ "$jobs" -gt 1 ]; then args+=(-jobs="$jobs" -workers="$jobs"); fi
