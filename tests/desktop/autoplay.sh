@@ -6,10 +6,10 @@ set -uo pipefail
 bin=$1 assets=$2 out=$3 speed=$4
 mkdir -p "$out"
 command -v Xvfb >/dev/null || { echo "autoplay: Xvfb is missing (tools/setup.sh installs it)"; exit 1; }
-fail() { echo "autoplay: $*"; exit 1; }
-trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; wait 2>/dev/null' EXIT
-source "$(dirname "$0")/xvfb.sh"
-start_xvfb
+name=autoplay
+source "$(dirname "$0")/display.sh"
+source "$(dirname "$0")/leaks.sh"
+start_display
 failures=0
 for walkthrough in "$assets"/walkthroughs/*; do
   key=$(basename "$walkthrough")

@@ -10,14 +10,8 @@ for tool in Xvfb xdotool import compare convert; do
   command -v "$tool" >/dev/null || { echo "smoke: $tool is missing (tools/setup.sh installs it)"; exit 1; }
 done
 
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-}
-trap cleanup EXIT
-fail() { echo "smoke: $*"; [ -f "$out/game.log" ] && sed 's/^/  game: /' "$out/game.log"; exit 1; }
+name=smoke
+source "$(dirname "$0")/display.sh"
 
 # The headless reference pictures, and where the buttons are.
 "$bin/cookgame-driver" --assets "$assets" > "$out/driver.log" <<SCRIPT || fail "driver: $(tail -1 "$out/driver.log")"
@@ -44,9 +38,9 @@ read -r play_x play_y <<<"$(centre 1)"
 read -r recipe_x recipe_y <<<"$(centre 2)"
 [ -n "$play_x" ] && [ -n "$recipe_x" ] || fail "no button bounds from the driver"
 
-source "$(dirname "$0")/xvfb.sh"
-start_xvfb
+start_display
 
+source "$(dirname "$0")/leaks.sh"
 "$bin/cookgame" --assets "$assets" > "$out/game.log" 2>&1 &
 game_pid=$!
 wid=""
