@@ -39,6 +39,8 @@ int usage(FILE* out, int code) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Declared first, it goes last: the font libraries let go of their caches after all that drew.
+    const cg::FontCacheRelease fonts;
     std::string assets = cg::defaultAssetsDir(argv[0]);
     std::vector<std::string> autoplay;
     double speed = 1;
@@ -117,6 +119,5 @@ int main(int argc, char** argv) {
         }
     }
     SDL_Quit();
-    cg::releaseFontCaches();
     return status;
 }

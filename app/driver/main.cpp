@@ -20,6 +20,8 @@ int usage(std::ostream& out, int code) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Declared first, it goes last: the font libraries let go of their caches after all that drew.
+    const cg::FontCacheRelease fonts;
     std::string assets = cg::defaultAssetsDir(argv[0]);
     std::string arch = "x86";
     std::string scriptPath;
@@ -51,27 +53,23 @@ int main(int argc, char** argv) {
     }
     std::istream& in = scriptPath.empty() ? std::cin : file;
 
+    cg::HeadlessServices services(arch);
+    auto stage = cg::makeStage(assets, services.services(), &services.log);
+    stage->startShell();
+    cg::ScriptRunner runner(*stage, services.log);
+    runner.snapshot = [&](const std::string& path, std::string& error) {
+        return cg::snapshot(stage->root(), cg::kStageWidth, cg::kStageHeight, path, error);
+    };
     int status = 0;
-    {
-        cg::HeadlessServices services(arch);
-        auto stage = cg::makeStage(assets, services.services(), &services.log);
-        stage->startShell();
-        cg::ScriptRunner runner(*stage, services.log);
-        runner.snapshot = [&](const std::string& path, std::string& error) {
-            return cg::snapshot(stage->root(), cg::kStageWidth, cg::kStageHeight, path, error);
-        };
-        for (std::string line; cg::readCommandLine(in, line);) {
-            bool handled = false;
-            const auto result = runner.run(line, handled);
-            if (!handled) continue;
-            std::cout << cg::answerLine(result) << std::endl;
-            if (!result.value("ok", false)) {
-                status = 1;
-                if (!keepGoing) break;
-            }
+    for (std::string line; cg::readCommandLine(in, line);) {
+        bool handled = false;
+        const auto result = runner.run(line, handled);
+        if (!handled) continue;
+        std::cout << cg::answerLine(result) << std::endl;
+        if (!result.value("ok", false)) {
+            status = 1;
+            if (!keepGoing) break;
         }
     }
-    // Everything that drew text is gone: the font libraries may let go of their caches.
-    cg::releaseFontCaches();
     return status;
 }
