@@ -3,11 +3,12 @@
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config python3
-  libsdl2-dev libsdl2-mixer-dev libcairo2-dev libpango1.0-dev nlohmann-json3-dev
+  libsdl2-dev libsdl2-mixer-dev libcairo2-dev libpango1.0-dev libfontconfig-dev nlohmann-json3-dev
   libsimdjson-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick
   librsvg2-bin dpkg-dev lintian desktop-file-utils appstream
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

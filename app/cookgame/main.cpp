@@ -14,6 +14,7 @@
 #include "app/core/app.h"
 #include "app/core/language.h"
 #include "platform/access.h"
+#include "platform/cairo/fonts.h"
 #include "platform/sdl/loop.h"
 #include "platform/sdl/window.h"
 
@@ -46,6 +47,8 @@ int usage(FILE* out, int code) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Declared first, it goes last: the font libraries let go of their caches after all that drew.
+    const cg::FontCacheRelease fonts;
     std::string assets = cg::defaultAssetsDir(argv[0]);
     std::vector<std::string> autoplay;
     double speed = 1;

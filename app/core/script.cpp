@@ -3,6 +3,9 @@
 #include <charconv>
 #include <sstream>
 
+#include "platform/json_depth.h"
+#include "platform/quote.h"
+
 namespace cg {
 
 namespace {
@@ -30,6 +33,11 @@ bool whole(const std::string& s, long& out) {
     return ec == std::errc() && p == end;
 }
 
+// The command's own text in a message.
+std::string excerpt(std::string_view s) {
+    return clip(s, 80);
+}
+
 json boxJson(const Box& b) {
     if (b.empty) return nullptr;
     return json::array({b.x0, b.y0, b.x1, b.y1});
@@ -51,6 +59,22 @@ bool matches(const json& event, const json& want) {
 }
 
 }  // namespace
+
+bool readCommandLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* buf = in.rdbuf();
+    if (!buf) return false;
+    for (int c; (c = buf->sbumpc()) != std::char_traits<char>::eof();) {
+        if (c == '\n') return true;
+        if (line.size() <= kMaxCommandLine) line.push_back(static_cast<char>(c));
+    }
+    in.setstate(std::ios::eofbit);
+    return !line.empty();
+}
+
+std::string answerLine(const json& answer) {
+    return answer.dump(-1, ' ', false, json::error_handler_t::replace);
+}
 
 Game* ScriptRunner::recipe() const {
     return stage_.hosted();
@@ -136,12 +160,12 @@ bool ScriptRunner::point(const std::vector<std::string>& w, size_t at, double& x
     if (at + 1 == w.size()) {
         Element* e = resolve(w[at]);
         if (!e) {
-            error = "no element at " + w[at];
+            error = "no element at " + excerpt(w[at]);
             return false;
         }
         const Box b = e->bounds();
         if (b.empty) {
-            error = w[at] + " has no content to point at";
+            error = excerpt(w[at]) + " has no content to point at";
             return false;
         }
         x = (b.x0 + b.x1) / 2;
@@ -162,7 +186,7 @@ bool ScriptRunner::condition(const std::vector<std::string>& w, size_t at, size_
     const size_t n = end - at;
     auto element = [&](Element*& e) {
         if (n < 2) {
-            error = kind + " needs a path";
+            error = excerpt(kind) + " needs a path";
             return false;
         }
         e = resolve(w[at + 1]);
@@ -201,13 +225,18 @@ bool ScriptRunner::condition(const std::vector<std::string>& w, size_t at, size_
         else
             holds = !e->playing();
     } else {
-        error = "unknown condition: " + kind;
+        error = "unknown condition: " + excerpt(kind);
         return false;
     }
     return true;
 }
 
 json ScriptRunner::run(const std::string& line, bool& handled) {
+    if (line.size() > kMaxCommandLine) {
+        handled = true;
+        return fail("a command line is at most " + std::to_string(kMaxCommandLine) +
+                    " characters: " + excerpt(line));
+    }
     const std::string text = line.substr(0, line.find('#'));
     std::stringstream in(text);
     std::vector<std::string> words;
@@ -223,8 +252,8 @@ json ScriptRunner::command(const std::vector<std::string>& w, const std::string&
     std::string error;
     if (c == "tick") {
         long n = 1;
-        if (w.size() > 2 || (w.size() == 2 && (!whole(w[1], n) || n < 0)))
-            return fail("usage: tick [N]");
+        if (w.size() > 2 || (w.size() == 2 && (!whole(w[1], n) || n < 0 || n > kMaxTicks)))
+            return fail("usage: tick [N], N from 0 to " + std::to_string(kMaxTicks));
         for (long i = 0; i < n; ++i) tick();
         return okWith({{"tick", stage_.ticks()}});
     }
@@ -232,7 +261,8 @@ json ScriptRunner::command(const std::vector<std::string>& w, const std::string&
         size_t end = w.size();
         long limit = 10000;
         if (w.size() >= 4 && w[w.size() - 2] == "within") {
-            if (!whole(w.back(), limit) || limit < 0) return fail("within needs a number");
+            if (!whole(w.back(), limit) || limit < 0 || limit > kMaxTicks)
+                return fail("within needs a number from 0 to " + std::to_string(kMaxTicks));
             end = w.size() - 2;
         }
         bool holds = false;
@@ -244,8 +274,8 @@ json ScriptRunner::command(const std::vector<std::string>& w, const std::string&
         }
         std::string cond;
         for (size_t i = 1; i < end; ++i) cond += (i > 1 ? " " : "") + w[i];
-        return fail("condition '" + cond + "' did not hold within " + std::to_string(limit) +
-                    " ticks");
+        return fail("condition '" + excerpt(cond) + "' did not hold within " +
+                    std::to_string(limit) + " ticks");
     }
     if (c == "press" || c == "move" || c == "release" || c == "click") {
         double x = 0, y = 0;
@@ -288,7 +318,7 @@ json ScriptRunner::command(const std::vector<std::string>& w, const std::string&
     if (c == "get") {
         if (w.size() != 2) return fail("usage: get PATH");
         Element* e = resolve(w[1]);
-        if (!e) return fail("no element at " + w[1]);
+        if (!e) return fail("no element at " + excerpt(w[1]));
         return okWith({{"name", e->name()},
                        {"frame", e->frame()},
                        {"frames", e->frames()},
@@ -324,17 +354,21 @@ json ScriptRunner::command(const std::vector<std::string>& w, const std::string&
     if (c == "expect") {
         bool holds = false;
         if (!condition(w, 1, w.size(), holds, error)) return fail(error);
-        if (!holds) return fail("expected" + rest);
+        if (!holds) return fail("expected" + excerpt(rest));
         return okWith(json::object());
     }
     if (c == "expect-event" || c == "expect-no-event") {
+        // The JSON library parses, copies and prints nested values by recursion.
+        if (jsonDepthBeyond(rest, kMaxEventDepth) != std::string_view::npos)
+            return fail(c + ": the object nests deeper than " + std::to_string(kMaxEventDepth) +
+                        " levels");
         const json want = json::parse(rest, nullptr, false);
         if (want.is_discarded() || !want.is_object()) return fail("usage: " + c + " {JSON object}");
         int count = 0;
         for (const auto& e : log_.events) count += matches(e, want);
-        if (c == "expect-event" && count == 0) return fail("no event like " + want.dump());
+        if (c == "expect-event" && count == 0) return fail("no event like " + excerpt(want.dump()));
         if (c == "expect-no-event" && count > 0)
-            return fail("unexpected event like " + want.dump());
+            return fail("unexpected event like " + excerpt(want.dump()));
         return okWith({{"count", count}});
     }
     if (c == "expect-no-diag") {
@@ -342,7 +376,7 @@ json ScriptRunner::command(const std::vector<std::string>& w, const std::string&
         if (!d.empty()) return fail("diagnostics: " + json(d).dump());
         return okWith(json::object());
     }
-    return fail("unknown command: " + c);
+    return fail("unknown command: " + excerpt(c));
 }
 
 }  // namespace cg

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <istream>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -11,6 +12,20 @@
 #include "platform/stage.h"
 
 namespace cg {
+
+// What the driver accepts: a command line is at most this long, an `expect-event` object nests at
+// most this deep, and `tick` and `within` count at most this many ticks (more than nine hours of
+// play); messages quote at most a short prefix of what they reject.
+constexpr size_t kMaxCommandLine = 4096;
+constexpr int kMaxEventDepth = 16;
+constexpr long kMaxTicks = 1000000;
+
+// Reads one line of at most kMaxCommandLine + 1 characters, dropping the rest of a longer one (so
+// that `run` rejects it), the newline included; false at the end of the input.
+bool readCommandLine(std::istream& in, std::string& line);
+// An answer as the JSON line the driver prints; bytes of the command that are not UTF-8 come out
+// replaced.
+std::string answerLine(const nlohmann::json& answer);
 
 class ScriptRunner {
   public:

@@ -7,6 +7,7 @@
 #include "app/core/app.h"
 #include "app/core/language.h"
 #include "app/core/script.h"
+#include "platform/cairo/fonts.h"
 #include "platform/cairo/snapshot.h"
 #include "platform/render.h"
 
@@ -21,6 +22,8 @@ int usage(std::ostream& out, int code) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Declared first, it goes last: the font libraries let go of their caches after all that drew.
+    const cg::FontCacheRelease fonts;
     std::string assets = cg::defaultAssetsDir(argv[0]);
     std::string arch = "x86";
     std::string scriptPath;
@@ -75,11 +78,11 @@ int main(int argc, char** argv) {
             [&](cg::Canvas& c, const cg::View& v) { cg::drawOverlay(c, v, overlay); });
     };
     int status = 0;
-    for (std::string line; std::getline(in, line);) {
+    for (std::string line; cg::readCommandLine(in, line);) {
         bool handled = false;
         const auto result = runner.run(line, handled);
         if (!handled) continue;
-        std::cout << result.dump() << std::endl;
+        std::cout << cg::answerLine(result) << std::endl;
         if (!result.value("ok", false)) {
             status = 1;
             if (!keepGoing) break;

@@ -43,10 +43,8 @@ read -r recipe_x recipe_y <<<"$(centre 2)"
 
 start_display
 
-# In sanitizer builds, the system's D-Bus and GL libraries hold allocations until exit that the
-# leak checker cannot tell from the game's; the game's own code is leak-checked by the other tests.
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_AUDIODRIVER=dummy \
-  "${game[@]}" > "$out/game.log" 2>&1 &
+source "$(dirname "$0")/leaks.sh"
+"${game[@]}" > "$out/game.log" 2>&1 &
 game_pid=$!
 wid=""
 for _ in $(seq 300); do
