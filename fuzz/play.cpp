@@ -2,6 +2,7 @@
 // key and lifecycle input decoded from the rest, three bytes an input, for at most 3000 ticks.
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -13,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static std::map<std::string, std::shared_ptr<const cg::Movie>> movies;
     if (size < 1) return 0;
     const auto& frames = cg::recipeFrames();
-    const std::string& key = frames[data[0] % frames.size()].key;
+    const std::string& key = std::next(frames.begin(), data[0] % frames.size())->first;
     ++data;
     --size;
     auto& movie = movies[key];

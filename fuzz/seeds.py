@@ -23,6 +23,21 @@ def closure(symbols, name, seen):
         closure(symbols, child.get("symbol"), seen)
 
 
+def pictures_used(pictures, symbols):
+    """The shared pictures that the cut symbols draw, and the pictures those draw."""
+    def refs(shapes):
+        return [s.split(" ")[0] for s in shapes if isinstance(s, str)]
+    todo = [r for sym in symbols.values() for item in sym.get("art", []) for r in refs(item["shapes"])]
+    used = {}
+    while todo:
+        name = todo.pop()
+        if name in used or name not in pictures:
+            continue
+        used[name] = pictures[name]
+        todo += refs(pictures[name])
+    return {n: used[n] for n in sorted(used)}
+
+
 def movie_seeds():
     out = {}
     for path in sorted((ROOT / "assets").glob("*.movie")):
@@ -33,6 +48,8 @@ def movie_seeds():
             used = set()
             closure(symbols, name, used)
             cut = dict(doc, root=name, symbols={n: symbols[n] for n in sorted(used)})
+            if "pictures" in doc:
+                cut["pictures"] = pictures_used(doc["pictures"], cut["symbols"])
             text = json.dumps(cut, separators=(",", ":"))
             if len(text) <= MAX_MOVIE and len(used) > 1 or (made == 0 and len(text) <= MAX_MOVIE):
                 out[f"{path.stem}-{name}.movie"] = text

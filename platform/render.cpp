@@ -299,11 +299,12 @@ class Workers {
     std::vector<std::thread> threads_;
 };
 
+std::mutex poolMutex;
+std::unique_ptr<Workers> pool;
+
 // The process's recording threads, started for the largest number asked for so far.
 Workers& workers(int threads) {
-    static std::mutex mutex;
-    static std::unique_ptr<Workers> pool;
-    std::lock_guard lock(mutex);
+    std::lock_guard lock(poolMutex);
     if (!pool || pool->size() < threads) {
         pool.reset();
         pool = std::make_unique<Workers>(threads);
@@ -325,6 +326,11 @@ PixelBox pixels(const Box& b, int pad) {
 }
 
 }  // namespace
+
+void stopRecordingThreads() {
+    std::lock_guard lock(poolMutex);
+    pool.reset();
+}
 
 View letterbox(int pixelW, int pixelH, int stageW, int stageH) {
     if (pixelW <= 0 || pixelH <= 0 || stageW <= 0 || stageH <= 0) return {};

@@ -145,4 +145,8 @@ class Renderer {
     std::unordered_map<std::string, double> textHeights_;
 };
 
+// Ends the recording threads that renderers share (they start again when asked for): before the
+// process lets go of what drawing keeps, such as the font caches.
+void stopRecordingThreads();
+
 }  // namespace cg

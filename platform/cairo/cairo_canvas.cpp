@@ -214,8 +214,20 @@ void CairoCanvas::stroke(const Color& color, double width) {
     cairo_stroke_preserve(cr_);
 }
 
+namespace {
+
+// Pango keeps a font map for each thread that lays out text; a thread that draws text (the
+// renderer's recording threads) lets its own go when it ends, so nothing of it outlives the
+// release of the font caches at exit.
+struct ThreadFontMap {
+    ~ThreadFontMap() { pango_cairo_font_map_set_default(nullptr); }
+};
+
+}  // namespace
+
 void CairoCanvas::layout(const std::string& text, double width, const TextStyle& style) {
     if (!layout_) {
+        thread_local ThreadFontMap fontMap;
         layout_ = pango_cairo_create_layout(cr_);
         PangoContext* context = pango_layout_get_context(layout_);
         // Layout in user space, the same at every scale, so that text wraps alike in any window

@@ -4,9 +4,13 @@
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
+#include "platform/render.h"
+
 namespace cg {
 
 void releaseFontCaches() {
+    // The renderer's recording threads drew text of their own: they end first.
+    stopRecordingThreads();
     pango_cairo_font_map_set_default(nullptr);
     cairo_debug_reset_static_data();
     FcFini();
