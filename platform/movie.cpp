@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -14,6 +13,8 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 #include <utility>
+
+#include "platform/number.h"
 
 namespace cg {
 
@@ -381,10 +382,9 @@ std::vector<PathCmd> pathOf(const std::string& s, const Place& place) {
                 ((s[i] == '-' || s[i] == '+') && (s[i - 1] == 'e' || s[i - 1] == 'E')))) {
             ++i;
         }
-        const char* first = s.data() + start + (s[start] == '+' ? 1 : 0);
+        const size_t first = start + (start < i && s[start] == '+' ? 1 : 0);
         double v = 0;
-        const auto [end, ec] = std::from_chars(first, s.data() + i, v);
-        if (start == i || ec != std::errc() || end != s.data() + i || !std::isfinite(v)) {
+        if (start == i || !parseNumber(std::string_view(s).substr(first, i - first), v)) {
             bad("expected a number for '" + std::string(1, op) + "' at " + std::to_string(start));
         }
         if (i < s.size() && !isSeparator(s[i]) && !std::isalpha(static_cast<unsigned char>(s[i]))) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -53,7 +54,10 @@ class Renderer {
         const Symbol* symbol;
         std::vector<int> items;
         double a, b, c, d, fx, fy;
-        auto operator<=>(const Key&) const = default;
+        bool operator<(const Key& o) const {
+            return std::tie(symbol, items, a, b, c, d, fx, fy) <
+                   std::tie(o.symbol, o.items, o.a, o.b, o.c, o.d, o.fx, o.fy);
+        }
     };
     struct Entry {
         std::unique_ptr<Canvas> surface;

@@ -158,7 +158,8 @@ void Stage::load(Element& container, const std::string& key) {
     p.key = key;
     p.container = container.shared_from_this();
     const std::string path = assetsDir_ + "/" + key + ".movie";
-    p.result = std::async(std::launch::async, [path] {
+    // Without threads (a browser) the parse is deferred to the next tick, which waits for it anyway.
+    p.result = std::async(std::launch::async | std::launch::deferred, [path] {
         std::string error;
         auto movie = loadMovieFile(path, error);
         return std::make_pair(std::shared_ptr<const Movie>(std::move(movie)), error);

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <sstream>
 
+#include "platform/number.h"
+
 namespace cg {
 
 namespace {
@@ -19,9 +21,7 @@ json okWith(json fields) {
 }
 
 bool number(const std::string& s, double& out) {
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc() && p == end;
+    return parseNumber(s, out);
 }
 
 bool whole(const std::string& s, long& out) {
