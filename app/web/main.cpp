@@ -54,6 +54,10 @@ EMSCRIPTEN_KEEPALIVE int cg_frame(double ms) {
     return game && game->loop->frame(ms);
 }
 
+EMSCRIPTEN_KEEPALIVE void cg_redraw() {
+    if (game) game->loop->draw();
+}
+
 // phase: 0 down, 1 move, 2 up; the position in the canvas's pixels.
 EMSCRIPTEN_KEEPALIVE void cg_pointer(int phase, double x, double y) {
     if (game) game->loop->pointer(static_cast<cg::PointerPhase>(phase), x, y);

@@ -1,6 +1,7 @@
 // The page's side of WebCanvas: Canvas2D contexts by id. Each canvas keeps a stack of layers;
 // a group draws into a fresh layer that is composited into the one below when it ends.
 mergeInto(LibraryManager.library, {
+  $CGC__postset: 'Module["cgCanvas"] = CGC;',
   $CGC: {
     canvases: [null],
     free: [],

@@ -36,9 +36,13 @@ bool WebLoop::frame(double ms) {
         showCursor(cursor & 1, cursor & 2);
     }
     if (!dirty_) return false;
+    draw();
+    return true;
+}
+
+void WebLoop::draw() {
     dirty_ = false;
     renderer_.renderStage(stage_.root(), *screen_);
-    return true;
 }
 
 void WebLoop::pointer(PointerPhase phase, double px, double py) {

@@ -19,6 +19,8 @@ class WebLoop {
 
     // One animation frame at time `ms` (milliseconds, the page's clock); true when it drew.
     bool frame(double ms);
+    // Draws the stage now, whether or not anything changed.
+    void draw();
     void pointer(PointerPhase phase, double px, double py);
     void key(const std::string& name);
     void setActive(bool active);
