@@ -25,6 +25,8 @@ struct Game {
     std::unique_ptr<cg::Stage> stage;
     std::unique_ptr<cg::WebLoop> loop;
     std::unique_ptr<cg::ScriptRunner> runner;
+    cg::EventLog unused;
+    std::unique_ptr<cg::ScriptRunner> viewer;  // reads only: the clock stays the page's
     std::string answer;
 };
 
@@ -90,6 +92,20 @@ EMSCRIPTEN_KEEPALIVE const char* cg_command(const char* line) {
     const auto result = game->runner->run(line, handled);
     game->loop->invalidate();
     game->answer = handled ? result.dump() : "";
+    return game->answer.c_str();
+}
+
+// A command that only reads the game (state, get, find), answered without taking the clock.
+EMSCRIPTEN_KEEPALIVE const char* cg_inspect(const char* line) {
+    if (!game) return R"({"ok":false,"error":"the game did not start"})";
+    const std::string text = line;
+    const std::string word = text.substr(0, text.find(' '));
+    if (word != "state" && word != "get" && word != "find")
+        return R"({"ok":false,"error":"only state, get and find read the game without the driver"})";
+    if (!game->viewer)
+        game->viewer = std::make_unique<cg::ScriptRunner>(*game->stage, game->unused);
+    bool handled = false;
+    game->answer = game->viewer->run(text, handled).dump();
     return game->answer.c_str();
 }
 

@@ -2,7 +2,7 @@
 // its own timeline: when audio starts, one still within its playing time starts where it would be
 // by now, one already over is never heard late, and none plays twice.
 mergeInto(LibraryManager.library, {
-  $CGA__postset: 'Module["cgAudio"] = CGA;',
+  $CGA__postset: 'CGA.live = new Map(); Module["cgAudio"] = CGA;',
   $CGA: {
     ctx: null,
     master: null,
@@ -11,7 +11,7 @@ mergeInto(LibraryManager.library, {
     volume: 1,
     pan: 0,
     sounds: {},      // file: { channels: [Float32Array], frames, rate, audio: AudioBuffer }
-    live: new Map(), // playback id: { file, loops, at, source }
+    live: null, // a Map: playback id to { file, loops, at, source }
     started: [],     // what reached Web Audio, for the tests: { file, loops, loop, seconds }
     now: function () { return performance.now(); },
     buffer: function (sound) {

@@ -84,3 +84,58 @@ async function command(page, line) {
 }
 
 module.exports = { root, served, serve, browserWith, openGame, command, until, watchErrors };
+
+// Reads the game without taking its clock (state, get PATH, find NAME).
+function inspect(page, line) {
+  return page.evaluate((l) => window.cookgame.inspect(l), line);
+}
+
+// Waits until the game's `state` satisfies `fn` (a function of the state, run here).
+async function untilState(page, fn, timeoutMs = 30000) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    const s = await inspect(page, 'state');
+    if (s && fn(s)) return s;
+    if (Date.now() > end) throw new Error('timed out; the state is ' + JSON.stringify(s));
+    await page.waitForTimeout(30);
+  }
+}
+
+// The page position (CSS pixels) of the centre of an element, through the stage's letterbox.
+async function where(page, path) {
+  const got = await inspect(page, 'get ' + path);
+  if (!got.ok || !got.bounds) throw new Error('no element ' + path + ': ' + JSON.stringify(got));
+  const [x0, y0, x1, y1] = got.bounds;
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('stage').getBoundingClientRect();
+    return { x: r.left, y: r.top, w: r.width, h: r.height };
+  });
+  const s = Math.min(box.w / 800, box.h / 600);
+  return { x: box.x + (box.w - 800 * s) / 2 + s * (x0 + x1) / 2,
+           y: box.y + (box.h - 600 * s) / 2 + s * (y0 + y1) / 2 };
+}
+
+// Runs the desktop driver over a script; its answers, one object a command.
+function driver(script, args = []) {
+  const bin = process.env.COOKGAME_BIN_DIR || path.join(root, 'build', 'bin');
+  const out = execFileSync(path.join(bin, 'cookgame-driver'), ['--keep-going', ...args],
+                           { input: script, maxBuffer: 1 << 28 }).toString();
+  return out.split('\n').filter((l) => l !== '').map((l) => JSON.parse(l));
+}
+
+// Opens the page and sends a first command before the game's first tick, so the driver owns the
+// clock from tick 0 as the desktop driver does.
+async function openDriven(context, url) {
+  const page = context.pages()[0] || await context.newPage();
+  const errors = watchErrors(page);
+  await page.goto(url, { waitUntil: 'commit' });
+  await until(page, () => !!window.cookgame);
+  const first = await command(page, 'state');
+  return { page, errors, first };
+}
+
+module.exports.inspect = inspect;
+module.exports.untilState = untilState;
+module.exports.where = where;
+module.exports.driver = driver;
+module.exports.openDriven = openDriven;

@@ -250,6 +250,13 @@
         return answer === '' ? null : answer;
       });
     },
+    // A command that only reads the game (state, get PATH, find NAME): the page keeps its clock.
+    inspect: function (line) {
+      if (!game) return null;
+      return JSON.parse(withString(String(line), function (ptr) {
+        return game.UTF8ToString(game._cg_inspect(ptr));
+      }));
+    },
     // What reached Web Audio: { file, loops, loop, seconds } for each playback started.
     sounds: function () { return game ? game.cgAudio.started.slice() : []; },
     // Draws the stage once more, for timing a frame; its cost in milliseconds.
