@@ -78,16 +78,19 @@ EMSCRIPTEN_KEEPALIVE void cg_render_sound(const char* file) {
     if (game) game->sound.prepare(std::string("/assets/") + file);
 }
 
-// One driver command; its JSON answer, or "" for a blank line or a comment. The first command
-// takes the clock: from then on the game moves only as the commands say.
+// Hands the game's clock to the driver: from then on the game moves only as commands say.
+EMSCRIPTEN_KEEPALIVE void cg_drive() {
+    if (!game || game->runner) return;
+    game->loop->handClockToDriver();
+    game->recorded.record(true);
+    game->runner = std::make_unique<cg::ScriptRunner>(*game->stage, game->recorded.log);
+    game->runner->afterTick = [] { game->loop->invalidate(); };
+}
+
+// One driver command; its JSON answer, or "" for a blank line or a comment.
 EMSCRIPTEN_KEEPALIVE const char* cg_command(const char* line) {
     if (!game) return R"({"ok":false,"error":"the game did not start"})";
-    if (!game->runner) {
-        game->loop->handClockToDriver();
-        game->recorded.record(true);
-        game->runner = std::make_unique<cg::ScriptRunner>(*game->stage, game->recorded.log);
-        game->runner->afterTick = [] { game->loop->invalidate(); };
-    }
+    cg_drive();
     bool handled = false;
     const auto result = game->runner->run(line, handled);
     game->loop->invalidate();

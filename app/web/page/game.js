@@ -9,6 +9,9 @@
   const messageBox = document.getElementById('message');
   const fullscreenButton = document.getElementById('fullscreen');
   let game = null;
+  let allData = Promise.resolve();
+  let dataIn = false;
+  let driven = false;  // a command came: the driver owns the clock
   let pointerId = null;
   let wakeLock = null;
   let wakeWanted = false;
@@ -136,7 +139,7 @@
     // One pointer plays: a second finger is ignored until the first lifts.
     canvas.addEventListener('pointerdown', function (e) {
       e.preventDefault();
-      if (pointerId !== null || (e.pointerType === 'mouse' && e.button !== 0)) return;
+      if (!dataIn || pointerId !== null || (e.pointerType === 'mouse' && e.button !== 0)) return;
       pointerId = e.pointerId;
       canvas.setPointerCapture(e.pointerId);
       const p = toCanvas(e);
@@ -201,16 +204,25 @@
       print: function (text) { console.log(text); },
       printErr: function (text) { console.warn(text); },
     });
-    const data = await Promise.allSettled(files.data.map(function (f) {
-      return fetchBytes('assets/' + f);
-    }));
+    // Every file is asked for at once; a file that did not arrive is reported by the game when
+    // it needs it.
+    const bytes = files.data.map(function (f) {
+      return fetchBytes('assets/' + f).catch(function () { return null; });
+    });
     game = await program;
     game.FS.mkdir('/assets');
     game.FS.mkdir('/assets/sounds');
-    data.forEach(function (result, i) {
-      // A file that did not arrive is reported by the game when it needs it.
-      if (result.status === 'fulfilled') game.FS.writeFile('/assets/' + files.data[i], result.value);
-    });
+    const store = function (i) {
+      return bytes[i].then(function (data) {
+        if (data) game.FS.writeFile('/assets/' + files.data[i], data);
+      });
+    };
+    // The game starts with the shell, the settings and the sounds; the recipes' movies follow
+    // while the intro plays, and the player's pointer waits for them (so does the driver).
+    const later = function (f) { return /\.movie$/.test(f) && f !== 'shell.movie'; };
+    await Promise.all(files.data.map(function (f, i) { return later(f) ? null : store(i); }));
+    allData = Promise.all(files.data.map(function (f, i) { return later(f) ? store(i) : null; }))
+      .then(function () { dataIn = true; });
     soundsToPrepare = files.data.filter(function (f) { return f.startsWith('sounds/'); })
       .map(function (f) { return f.replace(/\.json$/, '.wav'); });
     const canvasId = game.cgCanvas.add(canvas);
@@ -221,6 +233,7 @@
       loading.hidden = true;
       return false;
     }
+    if (driven) game._cg_drive();
     listen();
     requestAnimationFrame(frame);
     if ('serviceWorker' in navigator) {
@@ -242,7 +255,11 @@
     ready: ready,
     // One driver command; a Promise of its JSON answer (null for a blank line or a comment).
     command: function (line) {
-      return ready.then(function (ok) {
+      // The clock is the driver's from the moment of the first command, not of its answer.
+      driven = true;
+      if (game && game._cg_drive) game._cg_drive();
+      return ready.then(function (ok) { return allData.then(function () { return ok; }); })
+        .then(function (ok) {
         if (!ok) return JSON.stringify({ ok: false, error: 'the game did not start' });
         const answer = withString(String(line), function (ptr) {
           return game.UTF8ToString(game._cg_command(ptr));
