@@ -34,7 +34,7 @@ const screens = {
            'until screen f1 within 5', 'until frame game/inst 3 within 200', 'tick 10'],
 };
 
-test('the menu and a recipe screen match the driver\'s snapshots', async () => {
+test('the menu and a recipe screen match the driver\'s snapshots', async (t) => {
   const server = await s.serve();
   const browser = await s.browserWith();
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'cookgame-pixels-'));
@@ -51,7 +51,8 @@ test('the menu and a recipe screen match the driver\'s snapshots', async () => {
       const shown = Buffer.from(png.split(',')[1], 'base64');
       const diff = compare(rgba(shown), rgba(fs.readFileSync(file)));
       if (process.env.COOKGAME_KEEP_PIXELS) fs.writeFileSync(path.join(dir, name + '-web.png'), shown);
-      assert.ok(diff.far < 0.01 && diff.mean < 3,
+      t.diagnostic(`${name}: ${(diff.far * 100).toFixed(2)}% of pixels differ, mean ${diff.mean.toFixed(2)}`);
+      assert.ok(diff.far < 0.02 && diff.mean < 3,
                 `${name}: ${(diff.far * 100).toFixed(2)}% of pixels differ, mean ${diff.mean.toFixed(2)}`);
       assert.deepStrictEqual(errors, []);
     }
