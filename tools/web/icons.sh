@@ -11,3 +11,5 @@ for size in 192 512; do
   convert "$shot" -crop 250x250+275+216 +repage -resize ${size}x${size} -strip -colors 256 \
     "app/web/page/icon-$size.png"
 done
+# Browsers ask for /favicon.ico on pages that name no icon (the manifest, for one).
+convert app/web/page/icon-192.png -resize 32x32 -strip app/web/page/favicon.ico

@@ -59,10 +59,15 @@
       wakeWanted = true;
       requestWakeLock();
     },
+    // Leaving the game leaves the page, all at once: back where the player came from, or,
+    // opened on its own, a closed tab or a last word where a page may not close itself.
     exit: function () {
       game.cgAudio.setHidden(true);
+      canvas.hidden = true;
+      fullscreenButton.hidden = true;
       message('Thanks for playing! You can close this page now.');
-      window.close();
+      if (history.length > 1) history.back();
+      else window.close();
     },
     cursor: function (visible, hand) {
       canvas.style.cursor = !visible ? 'none' : hand ? 'pointer' : 'default';
