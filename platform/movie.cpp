@@ -1,10 +1,8 @@
 #include "platform/movie.h"
 
-#include <simdjson.h>
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -21,7 +19,12 @@
 #include <unordered_set>
 #include <utility>
 
+#if COOKGAME_SIMDJSON
+#include <simdjson.h>
+#endif
+
 #include "platform/json_depth.h"
+#include "platform/number.h"
 #include "platform/quote.h"
 
 namespace cg {
@@ -206,6 +209,7 @@ namespace {
 
 using Limits = MovieLimits;
 
+#if COOKGAME_SIMDJSON
 // A value of the parsed document: a handle into simdjson's DOM (which its parser owns), asked only
 // what the reader needs to know.
 class Value {
@@ -263,6 +267,43 @@ class Value {
   private:
     simdjson::dom::element e_;
 };
+#else
+// A value of the parsed document, held by the document's root, asked only what the reader needs to
+// know: the same questions as of the faster reader where that one is not built.
+class Value {
+  public:
+    // Implicit, so that the entries of a list or an object read as values.
+    Value(const nlohmann::json& j) : j_(&j) {}
+
+    bool isObject() const { return j_->is_object(); }
+    bool isArray() const { return j_->is_array(); }
+    bool isString() const { return j_->is_string(); }
+    bool isBoolean() const { return j_->is_boolean(); }
+    bool isUnsigned() const { return j_->is_number_unsigned(); }
+    bool isInteger() const { return j_->is_number_integer(); }
+    bool isNumber() const { return j_->is_number(); }
+    const char* typeName() const { return j_->is_discarded() ? "null" : j_->type_name(); }
+    // Entries of a list or an object.
+    size_t size() const { return isArray() || isObject() ? j_->size() : 0; }
+    std::optional<Value> find(std::string_view key) const {
+        if (!isObject()) return std::nullopt;
+        const auto it = j_->find(key);
+        if (it == j_->end()) return std::nullopt;
+        return Value(*it);
+    }
+    Value operator[](size_t i) const { return Value((*j_)[i]); }
+    const nlohmann::json& list() const { return *j_; }
+    auto object() const { return j_->items(); }
+    double asDouble() const { return j_->get<double>(); }
+    std::int64_t asInt64() const { return j_->get<std::int64_t>(); }
+    std::uint64_t asUint64() const { return j_->get<std::uint64_t>(); }
+    bool asBool() const { return j_->get<bool>(); }
+    std::string_view asString() const { return j_->get_ref<const std::string&>(); }
+
+  private:
+    const nlohmann::json* j_;
+};
+#endif
 
 using Member = std::optional<Value>;
 
@@ -481,10 +522,9 @@ std::vector<PathCmd> pathOf(std::string_view s, const Place& place) {
                 ((s[i] == '-' || s[i] == '+') && (s[i - 1] == 'e' || s[i - 1] == 'E')))) {
             ++i;
         }
-        const char* first = s.data() + start + (s[start] == '+' ? 1 : 0);
+        const size_t first = start + (start < i && s[start] == '+' ? 1 : 0);
         double v = 0;
-        const auto [end, ec] = std::from_chars(first, s.data() + i, v);
-        if (start == i || ec != std::errc() || end != s.data() + i ||
+        if (start == i || !parseNumber(std::string_view(s).substr(first, i - first), v) ||
             !(std::abs(v) <= Limits::coordinate)) {
             bad("expected a number for '" + std::string(1, op) + "' at " + std::to_string(start));
         }
@@ -676,12 +716,10 @@ void Reader::shapesInto(const Value& list, const Place& place, int depth, std::v
         const size_t space = use.find(' ');
         double dx = 0, dy = 0;
         if (space != std::string::npos) {
-            const char* end = use.data() + use.size();
-            const auto x = std::from_chars(use.data() + space + 1, end, dx);
-            const auto y = x.ec == std::errc() && x.ptr < end && *x.ptr == ' '
-                               ? std::from_chars(x.ptr + 1, end, dy)
-                               : std::from_chars_result{x.ptr, std::errc::invalid_argument};
-            if (y.ec != std::errc() || y.ptr != end || !(std::abs(dx) <= Limits::coordinate) ||
+            const std::string_view offset = use.substr(space + 1);
+            const size_t gap = offset.find(' ');
+            if (gap == std::string::npos || !parseNumber(offset.substr(0, gap), dx) ||
+                !parseNumber(offset.substr(gap + 1), dy) || !(std::abs(dx) <= Limits::coordinate) ||
                 !(std::abs(dy) <= Limits::coordinate)) {
                 fail(entry, "expected a picture as \"NAME X Y\", got '" + clip(use) + "'");
             }
@@ -1047,6 +1085,7 @@ std::shared_ptr<const Movie> parseMovie(const std::string& text, const std::stri
             fail(position(text, deep),
                  "nested deeper than " + std::to_string(MovieLimits::jsonDepth) + " levels");
         }
+#if COOKGAME_SIMDJSON
         simdjson::dom::parser parser;
         simdjson::dom::element doc;
         if (const auto code = parser.parse(text).get(doc)) {
@@ -1059,6 +1098,16 @@ std::shared_ptr<const Movie> parseMovie(const std::string& text, const std::stri
             }
             fail("document", std::string("not JSON: ") + simdjson::error_message(code));
         }
+#else
+        nlohmann::json doc;
+        try {
+            doc = nlohmann::json::parse(text);
+        } catch (const nlohmann::json::parse_error& e) {
+            std::string place;
+            const std::string what = parseFault(e, text, place);
+            fail(place, what);
+        }
+#endif
         auto movie = movieOf(Value(doc));
         movie->file = file;
         return movie;

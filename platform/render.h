@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -71,7 +72,10 @@ class Renderer {
         std::vector<int> items;
         double a, b, c, d, fx, fy;
         bool posed;  // one keyed item, at the pose in the transform
-        auto operator<=>(const Key&) const = default;
+        bool operator<(const Key& o) const {
+            return std::tie(symbol, items, a, b, c, d, fx, fy, posed) <
+                   std::tie(o.symbol, o.items, o.a, o.b, o.c, o.d, o.fx, o.fy, o.posed);
+        }
     };
     // A part of a recorded copy; only the parts that come into view are recorded.
     struct Tile {

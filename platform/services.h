@@ -24,6 +24,8 @@ class SoundService {
     virtual void stop(int playback) = 0;
     virtual void stopAll() = 0;
     virtual void setVolume(double volume, double pan) = 0;
+    // True while the playback still sounds; a service that cannot tell says true.
+    virtual bool playing(int) const { return true; }
 };
 
 class LinkService {

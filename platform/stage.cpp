@@ -154,13 +154,20 @@ void Stage::dropEndedGames() {
     });
 }
 
+// A page without threads parses at the next tick, which waits for the parse anyway.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr std::launch kLoadPolicy = std::launch::deferred;
+#else
+constexpr std::launch kLoadPolicy = std::launch::async;
+#endif
+
 void Stage::load(Element& container, const std::string& key) {
     record({{"type", "load"}, {"key", key}});
     Pending p;
     p.key = key;
     p.container = container.shared_from_this();
     const std::string path = assetsDir_ + "/" + key + ".movie";
-    p.result = std::async(std::launch::async, [path] {
+    p.result = std::async(kLoadPolicy, [path] {
         std::string error;
         auto movie = loadMovieFile(path, error);
         return std::make_pair(std::shared_ptr<const Movie>(std::move(movie)), error);

@@ -9,11 +9,14 @@ packages=(
   xvfb xdotool x11-utils imagemagick
   librsvg2-bin dpkg-dev lintian desktop-file-utils appstream
   clang libclang-rt-14-dev
+  emscripten chromium
 )
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# The browser tests' packages come from npm (any Node.js that brings npm will do).
+command -v npm >/dev/null || missing+=(nodejs npm)
 [ ${#missing[@]} -eq 0 ] && exit 0
 echo "setup: installing ${missing[*]}"
 sudo=""

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/json_depth.h"
+#include "platform/number.h"
 #include "platform/quote.h"
 
 namespace cg {
@@ -22,9 +23,7 @@ json okWith(json fields) {
 }
 
 bool number(const std::string& s, double& out) {
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc() && p == end;
+    return parseNumber(s, out);
 }
 
 bool whole(const std::string& s, long& out) {

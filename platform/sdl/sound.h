@@ -27,7 +27,7 @@ class SdlSound : public SoundService {
     void stopAll() override;
     void setVolume(double volume, double pan) override;
     // True while the playback is still sounding on its channel.
-    bool playing(int playback) const;
+    bool playing(int playback) const override;
 
   private:
     Mix_Chunk* chunk(const std::string& file);

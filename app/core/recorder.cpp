@@ -1,4 +1,4 @@
-#include "app/cookgame/recorder.h"
+#include "app/core/recorder.h"
 
 #include <algorithm>
 
@@ -70,9 +70,9 @@ void RecordedAdverts::requestInterstitial(const std::string& unit) {
     real_.requestInterstitial(unit);
 }
 
-void DesktopServices::record(bool on) {
-    recordedSound.recording = recordedLinks.recording = on;
-    recordedLifecycle.recording = recordedAdverts.recording = on;
+void RecordedServices::record(bool on) {
+    sound.recording = links.recording = on;
+    lifecycle.recording = adverts.recording = on;
     if (!on) log.events.clear();
 }
 
