@@ -595,7 +595,7 @@ constexpr size_t kShapeKeyCount = std::size(kShapeKeys);
 Shape shapeOf(const Value& j, const Place& place) {
     Member value[kShapeKeyCount];
     std::optional<std::string_view> unknown;
-    for (const auto [key, v] : j.object()) {
+    for (const auto& [key, v] : j.object()) {
         size_t k = 0;
         while (k < kShapeKeyCount && key != kShapeKeys[k].name) ++k;
         if (k < kShapeKeyCount)
@@ -889,7 +889,7 @@ Symbol symbolOf(std::string_view name, const Value& j, const Place& place, Reade
         expectObject(*labels, labelsAt);
         std::map<int, std::string> byFrame;
         std::set<std::string_view> names;
-        for (const auto [label, frame] : labels->object()) {
+        for (const auto& [label, frame] : labels->object()) {
             longest(label, at(labelsAt, label), Limits::nameBytes);
             if (!names.insert(label).second) twice(at(labelsAt, label));
             const int f = frameIn(frame, at(labelsAt, label), h);
@@ -1013,7 +1013,7 @@ std::shared_ptr<Movie> movieOf(const Value& doc) {
     if (movie->fps <= 0) fail("fps", "must be positive");
     if (const Member sounds = member(doc, "sounds")) {
         expectObject(*sounds, "sounds");
-        for (const auto [name, file] : sounds->object()) {
+        for (const auto& [name, file] : sounds->object()) {
             longest(name, at("sounds", name), Limits::nameBytes);
             const std::string_view path = text(file, at("sounds", name), Limits::textBytes);
             if (!movie->sounds.emplace(name, path).second) twice(at("sounds", name));
@@ -1023,21 +1023,21 @@ std::shared_ptr<Movie> movieOf(const Value& doc) {
     expectObject(symbols, "symbols");
     fewest(symbols, "symbols", Limits::symbols);
     Reader reader;
-    for (const auto [name, sym] : symbols.object()) {
+    for (const auto& [name, sym] : symbols.object()) {
         longest(name, at("symbols", name), Limits::nameBytes);
         if (!reader.symbols.insert(name).second) twice(at("symbols", name));
     }
     if (const Member pictures = member(doc, "pictures")) {
         expectObject(*pictures, "pictures");
-        for (const auto [name, list] : pictures->object()) {
+        for (const auto& [name, list] : pictures->object()) {
             longest(name, at("pictures", name), Limits::nameBytes);
             if (!reader.pictures.emplace(name, list).second) twice(at("pictures", name));
         }
         // Every picture is checked, drawn or not.
-        for (const auto [name, list] : pictures->object())
+        for (const auto& [name, list] : pictures->object())
             reader.picture(name, at("pictures", name), 1);
     }
-    for (const auto [name, sym] : symbols.object()) {
+    for (const auto& [name, sym] : symbols.object()) {
         movie->symbols.emplace(name, symbolOf(name, sym, at("symbols", name), reader));
     }
     movie->root = text(required(doc, "", "root"), "root");
