@@ -95,21 +95,28 @@ int Stage::seconds(double s) const {
     return std::max(1, static_cast<int>(std::lround(s * fps_)));
 }
 
-void Stage::tick() {
+bool Stage::tick() {
     ++tick_;
+    const size_t games = games_.size(), loads = pending_.size();
     dropEndedGames();
     pollLoads();
-    visit(*root_);
+    bool changed = games != games_.size() || loads != pending_.size();
+    visit(*root_, changed);
+    changed = changed || !tweens_.empty() || !transitions_.empty();
     advanceEffects();
+    return changed;
 }
 
-void Stage::visit(Element& e) {
+void Stage::visit(Element& e, bool& played) {
     if (e.removed()) return;
-    if (e.playing() && e.bornTick < tick_) e.advance();
+    if (e.playing() && e.bornTick < tick_) {
+        e.advance();
+        played = true;
+    }
     if (e.removed()) return;
     const std::vector<std::shared_ptr<Element>> kids = e.children();
     for (const auto& c : kids)
-        if (!c->removed() && c->parent() == &e) visit(*c);
+        if (!c->removed() && c->parent() == &e) visit(*c, played);
 }
 
 void Stage::advanceEffects() {

@@ -41,7 +41,9 @@ class Stage {
     // Starts a movie with its controller on the stage's root, replacing what the root holds.
     Game* run(const std::string& key, std::shared_ptr<const Movie> movie);
 
-    void tick();
+    // One tick; false when it changed nothing that could show (nothing played, moved, faded,
+    // loaded or ended), so a front end need not draw the stage again.
+    bool tick();
     long ticks() const { return tick_; }
     double fps() const { return fps_; }
     int seconds(double s) const;  // a duration in ticks, at least 1
@@ -133,7 +135,7 @@ class Stage {
 
     Game* startGame(const std::string& key, std::shared_ptr<const Movie> movie, Element& holder);
     void pointerMoved(double x, double y);
-    void visit(Element& e);
+    void visit(Element& e, bool& played);
     void pollLoads();
     void advanceEffects();
     void dropEndedGames();

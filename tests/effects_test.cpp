@@ -36,6 +36,24 @@ TEST(Ease, CurvesStartAtZeroEndAtOne) {
     EXPECT_GT(peak, 1.0) << "the elastic ease overshoots";
 }
 
+// A front end draws again only after a tick that changed something: one that played an element,
+// ran a tween or a transition, or attached a movie.
+TEST(Tick, SaysWhetherAnythingCouldShowDifferently) {
+    Fixture f(kMovie);
+    Element& item = *f.el("item").get();
+    f.ticks(2);
+    EXPECT_FALSE(f.stage->tick()) << "everything rests";
+    f.stage->tween(item, TweenProp::Alpha, 1, 0, 0.1, Ease::Linear);  // 3 ticks
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(f.stage->tick()) << "fading, tick " << i;
+    EXPECT_FALSE(f.stage->tick()) << "the fade is over";
+    f.stage->transition(item, TransitionKind::IrisOut, 0.1);
+    EXPECT_TRUE(f.stage->tick());
+    f.ticks(5);
+    EXPECT_FALSE(f.stage->tick()) << "the iris has closed";
+    f.el("box").play();
+    EXPECT_TRUE(f.stage->tick()) << "an element plays on";
+}
+
 TEST(Tween, MovesOverItsTicksAndADragOrAPlacementCancelsIt) {
     Fixture f(kMovie);
     Element& item = *f.el("item").get();

@@ -16,9 +16,9 @@ bool WebLoop::frame(double ms) {
         if (nextTick_ < 0) nextTick_ = ms + period_;
         int ticks = 0;
         while (!stage_.exited() && ms >= nextTick_) {
-            stage_.tick();
+            // A tick in which nothing played or moved leaves the picture as it is.
+            if (stage_.tick()) dirty_ = true;
             nextTick_ += period_;
-            dirty_ = true;
             // After a long pause (a hidden page) skip ahead rather than race to catch up.
             if (++ticks == 5) nextTick_ = std::max(nextTick_, ms + period_);
         }
