@@ -15,15 +15,6 @@ namespace {
 
 constexpr int kMaxLayerSide = 16384;
 
-// Cairo clamps colour components but passes NaN through to an integer conversion.
-double unit(double v) {
-    return v >= 0 ? std::min(v, 1.0) : 0.0;
-}
-
-bool finite(std::initializer_list<double> vs) {
-    return std::all_of(vs.begin(), vs.end(), [](double v) { return std::isfinite(v); });
-}
-
 void source(cairo_t* cr, const Color& c, double alpha) {
     cairo_set_source_rgba(cr, unit(c.r), unit(c.g), unit(c.b), unit(c.a) * alpha);
 }
@@ -76,49 +67,37 @@ CairoCanvas::~CairoCanvas() {
 }
 
 bool CairoCanvas::drawable() const {
-    return !state_.back().degenerate && cairo_status(cr_) == CAIRO_STATUS_SUCCESS;
+    return !states_.degenerate() && cairo_status(cr_) == CAIRO_STATUS_SUCCESS;
 }
 
 void CairoCanvas::save() {
     cairo_save(cr_);
-    State s = state_.back();
-    s.group = false;
-    state_.push_back(s);
+    states_.save();
 }
 
 void CairoCanvas::restore() {
-    if (state_.size() < 2 || state_.back().group) return;
+    if (!states_.restore()) return;
     cairo_restore(cr_);
-    state_.pop_back();
 }
 
 void CairoCanvas::setTransform(const Matrix& m) {
-    const double det = m.a * m.d - m.b * m.c;
-    if (!finite({m.a, m.b, m.c, m.d, m.tx, m.ty, det}) || std::abs(det) < 1e-12) {
-        state_.back().degenerate = true;
-        return;
-    }
+    if (!states_.setTransform(m)) return;
     cairo_matrix_t cm;
     cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
     cairo_set_matrix(cr_, &cm);
-    state_.back().degenerate = false;
 }
 
 void CairoCanvas::setAlpha(double alpha) {
-    state_.back().alpha = unit(alpha);
+    states_.setAlpha(alpha);
 }
 
 void CairoCanvas::pushGroup() {
     cairo_push_group(cr_);
-    State s = state_.back();
-    s.alpha = 1;
-    s.group = true;
-    state_.push_back(s);
+    states_.pushGroup();
 }
 
 void CairoCanvas::popGroup() {
-    if (state_.size() < 2 || !state_.back().group) return;
-    state_.pop_back();
+    if (!states_.popGroup()) return;
     cairo_pop_group_to_source(cr_);
     cairo_paint_with_alpha(cr_, alpha());
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/canvas_states.h"
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
@@ -33,7 +34,7 @@ class CairoCanvas final : public Canvas {
     void restore() override;
     void setTransform(const Matrix& m) override;
     void setAlpha(double alpha) override;
-    double alpha() const override { return state_.back().alpha; }
+    double alpha() const override { return states_.alpha(); }
     void pushGroup() override;
     void popGroup() override;
     void clear(const Color& color) override;
@@ -69,11 +70,6 @@ class CairoCanvas final : public Canvas {
     bool writePng(const std::string& path, std::string& error) const;
 
   private:
-    struct State {
-        double alpha = 1;
-        bool degenerate = false;  // the transform maps everything to nothing
-        bool group = false;       // pushed by pushGroup(), so popped by popGroup() only
-    };
     bool drawable() const;
     void layout(const std::string& text, double width, const TextStyle& style);
 
@@ -81,7 +77,7 @@ class CairoCanvas final : public Canvas {
     cairo_surface_t* surface_;
     cairo_t* cr_;
     PangoLayout* layout_ = nullptr;
-    std::vector<State> state_{State{}};
+    CanvasStates states_;
 };
 
 }  // namespace cg

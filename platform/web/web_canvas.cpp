@@ -43,14 +43,6 @@ namespace {
 
 constexpr int kMaxLayerSide = 16384;
 
-double unit(double v) {
-    return v >= 0 ? std::min(v, 1.0) : 0.0;
-}
-
-bool finite(std::initializer_list<double> vs) {
-    return std::all_of(vs.begin(), vs.end(), [](double v) { return std::isfinite(v); });
-}
-
 double fontSize(const TextStyle& style) {
     return std::isfinite(style.size) ? std::clamp(style.size, 1.0, 1000.0) : 16;
 }
@@ -82,42 +74,30 @@ void WebCanvas::refreshSize() {
 
 void WebCanvas::save() {
     cgc_save(id_);
-    State s = state_.back();
-    s.group = false;
-    state_.push_back(s);
+    states_.save();
 }
 
 void WebCanvas::restore() {
-    if (state_.size() < 2 || state_.back().group) return;
+    if (!states_.restore()) return;
     cgc_restore(id_);
-    state_.pop_back();
 }
 
 void WebCanvas::setTransform(const Matrix& m) {
-    const double det = m.a * m.d - m.b * m.c;
-    if (!finite({m.a, m.b, m.c, m.d, m.tx, m.ty, det}) || std::abs(det) < 1e-12) {
-        state_.back().degenerate = true;
-        return;
-    }
+    if (!states_.setTransform(m)) return;
     cgc_transform(id_, m.a, m.b, m.c, m.d, m.tx, m.ty);
-    state_.back().degenerate = false;
 }
 
 void WebCanvas::setAlpha(double alpha) {
-    state_.back().alpha = unit(alpha);
+    states_.setAlpha(alpha);
 }
 
 void WebCanvas::pushGroup() {
     cgc_push(id_);
-    State s = state_.back();
-    s.alpha = 1;
-    s.group = true;
-    state_.push_back(s);
+    states_.pushGroup();
 }
 
 void WebCanvas::popGroup() {
-    if (state_.size() < 2 || !state_.back().group) return;
-    state_.pop_back();
+    if (!states_.popGroup()) return;
     cgc_pop(id_, alpha());
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/canvas_states.h"
 
 namespace cg {
 
@@ -30,7 +31,7 @@ class WebCanvas : public Canvas {
     void restore() override;
     void setTransform(const Matrix& m) override;
     void setAlpha(double alpha) override;
-    double alpha() const override { return state_.back().alpha; }
+    double alpha() const override { return states_.alpha(); }
     void pushGroup() override;
     void popGroup() override;
     void clear(const Color& color) override;
@@ -55,19 +56,14 @@ class WebCanvas : public Canvas {
     void drawGlow(const Canvas& layer, int x, int y, const Glow& glow) override;
 
   private:
-    struct State {
-        double alpha = 1;
-        bool degenerate = false;  // the transform cannot be inverted: nothing draws
-        bool group = false;       // pushed by pushGroup(): only popGroup() ends it
-    };
     WebCanvas(int id, int w, int h, bool owned) : id_(id), w_(w), h_(h), owned_(owned) {}
-    bool drawable() const { return id_ != 0 && !state_.back().degenerate; }
+    bool drawable() const { return id_ != 0 && !states_.degenerate(); }
     const WebCanvas* sibling(const Canvas& layer) const;
 
     int id_ = 0;
     int w_ = 1, h_ = 1;
     bool owned_ = true;
-    std::vector<State> state_{State{}};
+    CanvasStates states_;
 };
 
 }  // namespace cg
