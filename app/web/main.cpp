@@ -3,10 +3,12 @@
 // frame, the player's pointer and keys, the page's lifecycle, and the scripted driver's commands.
 #include <emscripten/emscripten.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "app/core/app.h"
+#include "app/core/language.h"
 #include "app/core/recorder.h"
 #include "app/core/script.h"
 #include "platform/web/loop.h"
@@ -24,9 +26,11 @@ struct Game {
     cg::RecordedServices recorded{sound, links, lifecycle, adverts};
     std::unique_ptr<cg::Stage> stage;
     std::unique_ptr<cg::WebLoop> loop;
+    // The driver's interpreter, made at the start: its input adapters are the player's too, so
+    // the assist, the focus and the language read the same before and after the driver takes the
+    // clock, and `state`, `get` and `find` read the game without taking it.
     std::unique_ptr<cg::ScriptRunner> runner;
-    cg::EventLog unused;
-    std::unique_ptr<cg::ScriptRunner> viewer;  // reads only: the clock stays the page's
+    bool driven = false;
     std::string answer;
 };
 
@@ -37,9 +41,16 @@ std::unique_ptr<Game> game;
 extern "C" {
 
 // Starts the shell drawing on the page's canvas `canvasId`; false (with a message on the page)
-// when it cannot start.
-EMSCRIPTEN_KEEPALIVE int cg_start(int canvasId, const char* arch) {
+// when it cannot start. `lang` is the language asked for (`?lang=`), else "" and the browser's
+// `browserLang` decides, falling back to English silently; `assist` turns the tap assist on.
+EMSCRIPTEN_KEEPALIVE int cg_start(int canvasId, const char* arch, const char* lang,
+                                  const char* browserLang, int assist) {
     game = std::make_unique<Game>(arch);
+    const std::string asked = lang;
+    std::string warning;
+    const std::string used =
+        cg::useLanguage("/assets", asked.empty() ? browserLang : asked, warning);
+    if (!asked.empty() && !warning.empty()) std::fprintf(stderr, "cookgame: %s\n", warning.c_str());
     game->stage = cg::makeStage("/assets", game->recorded.services(), &game->recorded.log);
     if (!game->stage->startShell()) {
         std::string why = "The game could not start.";
@@ -48,7 +59,11 @@ EMSCRIPTEN_KEEPALIVE int cg_start(int canvasId, const char* arch) {
         game.reset();
         return 0;
     }
-    game->loop = std::make_unique<cg::WebLoop>(*game->stage, cg::WebCanvas::page(canvasId));
+    game->runner = std::make_unique<cg::ScriptRunner>(*game->stage, game->recorded.log);
+    game->runner->language = used;
+    game->runner->access().assist().setOn(assist != 0);
+    game->loop = std::make_unique<cg::WebLoop>(*game->stage, cg::WebCanvas::page(canvasId),
+                                               game->runner->access());
     return 1;
 }
 
@@ -80,10 +95,10 @@ EMSCRIPTEN_KEEPALIVE void cg_render_sound(const char* file) {
 
 // Hands the game's clock to the driver: from then on the game moves only as commands say.
 EMSCRIPTEN_KEEPALIVE void cg_drive() {
-    if (!game || game->runner) return;
+    if (!game || game->driven) return;
+    game->driven = true;
     game->loop->handClockToDriver();
     game->recorded.record(true);
-    game->runner = std::make_unique<cg::ScriptRunner>(*game->stage, game->recorded.log);
     game->runner->afterTick = [] { game->loop->invalidate(); };
 }
 
@@ -105,10 +120,8 @@ EMSCRIPTEN_KEEPALIVE const char* cg_inspect(const char* line) {
     const std::string word = text.substr(0, text.find(' '));
     if (word != "state" && word != "get" && word != "find")
         return R"({"ok":false,"error":"only state, get and find read the game without the driver"})";
-    if (!game->viewer)
-        game->viewer = std::make_unique<cg::ScriptRunner>(*game->stage, game->unused);
     bool handled = false;
-    game->answer = game->viewer->run(text, handled).dump();
+    game->answer = game->runner->run(text, handled).dump();
     return game->answer.c_str();
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the web game's served folder: the page's files, the game's data under assets/, the list
-of data the page loads (files.json) and the service worker stamped with this build's files."""
+"""Writes the web game's served folder: the page's files, the game's data under assets/ (the texts'
+catalogs in assets/po/), the list of data the page loads (files.json) and the service worker
+stamped with this build's files."""
 import argparse
 import hashlib
 import json
@@ -14,9 +15,11 @@ def main():
     ap.add_argument("--page", nargs="*", default=[])
     ap.add_argument("--assets", nargs="*", default=[])
     ap.add_argument("--sounds", nargs="*", default=[])
+    ap.add_argument("--po", nargs="*", default=[])
     args = ap.parse_args()
     out = pathlib.Path(args.out)
-    (out / "assets" / "sounds").mkdir(parents=True, exist_ok=True)
+    for sub in ("sounds", "po"):
+        (out / "assets" / sub).mkdir(parents=True, exist_ok=True)
     worker = None
     for f in map(pathlib.Path, args.page):
         if f.name == "sw.js":
@@ -27,9 +30,10 @@ def main():
     for f in map(pathlib.Path, args.assets):
         shutil.copyfile(f, out / "assets" / f.name)
         data.append(f.name)
-    for f in map(pathlib.Path, args.sounds):
-        shutil.copyfile(f, out / "assets" / "sounds" / f.name)
-        data.append("sounds/" + f.name)
+    for sub, files in (("sounds", args.sounds), ("po", args.po)):
+        for f in map(pathlib.Path, files):
+            shutil.copyfile(f, out / "assets" / sub / f.name)
+            data.append(sub + "/" + f.name)
     # Files of an earlier build that this one no longer has are not served.
     wanted = {out / "assets" / d for d in data}
     for f in (out / "assets").rglob("*"):

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/overlay.h"
 #include "platform/web/web_services.h"
 
 namespace cg {
 
-WebLoop::WebLoop(Stage& stage, std::unique_ptr<WebCanvas> screen)
-    : stage_(stage), screen_(std::move(screen)) {
+WebLoop::WebLoop(Stage& stage, std::unique_ptr<WebCanvas> screen, Access& access)
+    : stage_(stage), screen_(std::move(screen)), access_(access) {
     period_ = 1000.0 / stage_.fps();
+    renderer_.overlay = [this](Canvas& c, const View& v) { drawOverlay(c, v, access_.overlay()); };
 }
 
 bool WebLoop::frame(double ms) {
@@ -51,18 +53,19 @@ void WebLoop::pointer(PointerPhase phase, double px, double py) {
     const double scale = v.scale > 0 ? v.scale : 1;
     const double sx = (px - v.x) / scale, sy = (py - v.y) / scale;
     dirty_ = true;
+    TapAssist& to = access_.assist();
     if (phase == PointerPhase::Down)
-        stage_.press(sx, sy);
+        to.press(sx, sy);
     else if (phase == PointerPhase::Up)
-        stage_.release(sx, sy);
+        to.release(sx, sy);
     else
-        stage_.move(sx, sy);
+        to.move(sx, sy);
 }
 
 void WebLoop::key(const std::string& name) {
     if (driven_) return;
     dirty_ = true;
-    stage_.key(name);
+    access_.key(name);
 }
 
 void WebLoop::setActive(bool active) {

@@ -1,10 +1,12 @@
 // The page's loop: on each animation frame the stage ticks at its own fixed rate from the frame's
 // time, unless the driver owns the clock, and the page's canvas is drawn when something may have
-// changed. Pointer events arrive in the canvas's pixels and go to the stage through the letterbox.
+// changed. Pointer events arrive in the canvas's pixels and go through the letterbox and the input
+// adapters (`access`) to the stage, as the player's keys do; the adapters' overlay is drawn last.
 #pragma once
 
 #include <memory>
 
+#include "platform/access.h"
 #include "platform/render.h"
 #include "platform/stage.h"
 #include "platform/web/web_canvas.h"
@@ -15,13 +17,14 @@ enum class PointerPhase { Down, Move, Up };
 
 class WebLoop {
   public:
-    WebLoop(Stage& stage, std::unique_ptr<WebCanvas> screen);
+    WebLoop(Stage& stage, std::unique_ptr<WebCanvas> screen, Access& access);
 
     // One animation frame at time `ms` (milliseconds, the page's clock); true when it drew.
     bool frame(double ms);
     // Draws the stage now, whether or not anything changed.
     void draw();
     void pointer(PointerPhase phase, double px, double py);
+    // A key by its driver name (`back`, `f2`, `tab`, `shift+tab`, `enter`, `space`, arrows).
     void key(const std::string& name);
     void setActive(bool active);
     // From now on the stage ticks only when told to; the player's pointer and keys and the
@@ -36,6 +39,7 @@ class WebLoop {
 
     Stage& stage_;
     std::unique_ptr<WebCanvas> screen_;
+    Access& access_;
     Renderer renderer_;
     double period_ = 1000.0 / 30, nextTick_ = -1;
     int lastW_ = 0, lastH_ = 0;

@@ -140,6 +140,18 @@
     if (!activation || activation.isActive) game.cgAudio.unlock();
   }
 
+  // The keys the game takes, by the names the program knows: Back, the tap assist's switch and
+  // the keyboard focus's keys.
+  const keyNames = {
+    Escape: 'back', F2: 'f2', Enter: 'enter', ' ': 'space',
+    ArrowLeft: 'left', ArrowRight: 'right', ArrowUp: 'up', ArrowDown: 'down',
+  };
+  const moves = new Set(['tab', 'shift+tab', 'left', 'right', 'up', 'down']);
+  function keyName(e) {
+    if (e.key === 'Tab') return e.shiftKey ? 'shift+tab' : 'tab';
+    return keyNames[e.key] || null;
+  }
+
   function listen() {
     // One pointer plays: a second finger is ignored until the first lifts.
     canvas.addEventListener('pointerdown', function (e) {
@@ -172,8 +184,13 @@
       if (e.key === 'F11') {
         e.preventDefault();
         toggleFullscreen();
-      } else if (e.key === 'Escape' && !e.repeat) {
-        withString('back', game._cg_key);
+      } else if (!e.altKey && !e.ctrlKey && !e.metaKey) {
+        const name = keyName(e);
+        // A key held down repeats only the focus's moves.
+        if (name && (!e.repeat || moves.has(name))) {
+          e.preventDefault();
+          withString(name, game._cg_key);
+        }
       }
       unlockAudio();
     });
@@ -217,6 +234,7 @@
     game = await program;
     game.FS.mkdir('/assets');
     game.FS.mkdir('/assets/sounds');
+    game.FS.mkdir('/assets/po');
     const store = function (i) {
       return bytes[i].then(function (data) {
         if (data) game.FS.writeFile('/assets/' + files.data[i], data);
@@ -233,7 +251,16 @@
     const canvasId = game.cgCanvas.add(canvas);
     fitCanvas();
     const archName = await arch;
-    const ok = withString(archName, function (ptr) { return game._cg_start(canvasId, ptr); });
+    // The texts' language: ?lang=CODE, else the browser's; ?assist=1 starts with the tap assist.
+    const query = new URLSearchParams(location.search);
+    const ok = withString(archName, function (archPtr) {
+      return withString(query.get('lang') || '', function (langPtr) {
+        return withString(navigator.language || '', function (browserPtr) {
+          return game._cg_start(canvasId, archPtr, langPtr, browserPtr,
+                                query.get('assist') === '1' ? 1 : 0);
+        });
+      });
+    });
     if (!ok) {
       loading.hidden = true;
       return false;
