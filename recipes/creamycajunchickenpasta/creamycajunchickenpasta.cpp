@@ -34,9 +34,8 @@ constexpr Point kPanParked{1490.5, 242.55};
 // The spatulas of step4 and step5 hang in the same place.
 constexpr Point kSpatulaHook{233.1, 137.95};
 
-// The food pours from its frame 3 and stays where it was dropped.
-Drag pour(const char* screen, const char* item, int carryArrow, Point home, int missArrow,
-          Point at) {
+// Every carried item flies home on a miss and rests where its row says on a hit over hit_mc.
+Drag carried(const char* screen, const char* item, int carryArrow, Point home, int missArrow) {
     return {.screen = screen,
             .item = item,
             .carryArrow = carryArrow,
@@ -45,40 +44,29 @@ Drag pour(const char* screen, const char* item, int carryArrow, Point home, int 
             .home = home,
             .zone = "hit_mc",
             .sound = "btn",
-            .used = 0,
-            .rest = Rest::At,
-            .at = at,
-            .hit = {{item, 3, Plays}}};
+            .rest = Rest::At};
+}
+
+// The food pours from its frame 3 and stays where it was dropped.
+Drag pour(const char* screen, const char* item, int carryArrow, Point home, int missArrow,
+          Point at) {
+    Drag d = carried(screen, item, carryArrow, home, missArrow);
+    d.used = 0;
+    d.at = at;
+    d.hit = {{item, 3, Plays}};
+    return d;
 }
 
 // The spatula starts the pan's stirring, shows its frame 1 again and is parked; the step panel
 // comes forward to cover the stirring as it closes.
 Drag stir(const char* screen, const char* item, int carryArrow, Point home, int missArrow,
           const char* pan, int from) {
-    return {.screen = screen,
-            .item = item,
-            .carryArrow = carryArrow,
-            .missArrow = missArrow,
-            .miss = Miss::Home,
-            .home = home,
-            .zone = "hit_mc",
-            .sound = "btn",
-            .used = 1,
-            .rest = Rest::At,
-            .at = kSpatulaParked,
-            .hit = {{pan, from, Plays}},
-            .fronts = {"mask_mc"}};
-}
-
-// Shakers and the seasoning come forward to pour over the pan.
-Tap shaker(const char* screen, const char* name) {
-    return {.screen = screen,
-            .name = name,
-            .onRelease = true,
-            .sound = "btn",
-            .spent = Spent::LetsThrough,
-            .plays = {{name, 2, Plays}},
-            .fronts = {name}};
+    Drag d = carried(screen, item, carryArrow, home, missArrow);
+    d.used = 1;
+    d.at = kSpatulaParked;
+    d.hit = {{pan, from, Plays}};
+    d.fronts = {"mask_mc"};
+    return d;
 }
 
 Tap tap(const char* screen, const char* name, std::vector<FrameChange> plays) {
@@ -88,6 +76,13 @@ Tap tap(const char* screen, const char* name, std::vector<FrameChange> plays) {
             .sound = "btn",
             .spent = Spent::LetsThrough,
             .plays = std::move(plays)};
+}
+
+// Shakers and the seasoning come forward to pour over the pan.
+Tap shaker(const char* screen, const char* name) {
+    Tap t = tap(screen, name, {{name, 2, Plays}});
+    t.fronts = {name};
+    return t;
 }
 
 // Elements rest on frame 1 until played; the food's inner parts count as the food itself.
