@@ -664,15 +664,120 @@ Shape shapeOf(const Value& j, const Place& place) {
     return shape;
 }
 
+// How a picture is drawn where it is used: scaled by (sx, sy) about its origin, turned `rot`
+// degrees clockwise, then moved by (x, y).
+struct Use {
+    double x = 0, y = 0, rot = 0, sx = 1, sy = 1;
+    bool movesOnly() const { return rot == 0 && sx == 1 && sy == 1; }
+};
+
+// The points of a rectangle's or an ellipse's outline as a path, for a picture that turns; the
+// curves are the art tools' own (tools/art/artlib/shapes.py), so that a turned picture draws what
+// they drew.
+constexpr double kQuarterCurve = 0.5523;
+
+std::vector<PathCmd> rectPath(double x, double y, double w, double h, double r) {
+    r = std::min({r, w / 2, h / 2});
+    if (r <= 0) {
+        return {{'M', {x, y}}, {'L', {x + w, y}}, {'L', {x + w, y + h}}, {'L', {x, y + h}}, {'Z'}};
+    }
+    const double k = r * (1 - kQuarterCurve);
+    return {{'M', {x + r, y}},
+            {'L', {x + w - r, y}},
+            {'C', {x + w - k, y, x + w, y + k, x + w, y + r}},
+            {'L', {x + w, y + h - r}},
+            {'C', {x + w, y + h - k, x + w - k, y + h, x + w - r, y + h}},
+            {'L', {x + r, y + h}},
+            {'C', {x + k, y + h, x, y + h - k, x, y + h - r}},
+            {'L', {x, y + r}},
+            {'C', {x, y + k, x + k, y, x + r, y}},
+            {'Z'}};
+}
+
+std::vector<PathCmd> ellipsePath(double cx, double cy, double rx, double ry) {
+    const double kx = rx * kQuarterCurve, ky = ry * kQuarterCurve;
+    return {{'M', {cx + rx, cy}},
+            {'C', {cx + rx, cy + ky, cx + kx, cy + ry, cx, cy + ry}},
+            {'C', {cx - kx, cy + ry, cx - rx, cy + ky, cx - rx, cy}},
+            {'C', {cx - rx, cy - ky, cx - kx, cy - ry, cx, cy - ry}},
+            {'C', {cx + kx, cy - ry, cx + rx, cy - ky, cx + rx, cy}},
+            {'Z'}};
+}
+
+int pointsOf(const PathCmd& c) {
+    return c.op == 'C' ? 3 : c.op == 'Q' ? 2 : c.op == 'Z' ? 0 : 1;
+}
+
 void moveShape(Shape& s, double dx, double dy) {
     if (s.kind != ShapeKind::Path) {
         s.x += dx, s.y += dy;
         return;
     }
     for (PathCmd& c : s.path) {
-        const int points = c.op == 'C' ? 3 : c.op == 'Q' ? 2 : c.op == 'Z' ? 0 : 1;
-        for (int k = 0; k < points; ++k) c.v[2 * k] += dx, c.v[2 * k + 1] += dy;
+        for (int k = 0; k < pointsOf(c); ++k) c.v[2 * k] += dx, c.v[2 * k + 1] += dy;
     }
+}
+
+// A picture's shape where a use draws it. Rectangles and ellipses that turn become paths; a text
+// box moves and scales but stays upright. The arithmetic is the art tools' step for step.
+void turnShape(Shape& s, const Use& u) {
+    const double turn = u.rot * (M_PI / 180.0);
+    const double c = std::cos(turn), sn = std::sin(turn);
+    auto pt = [&](double& px, double& py) {
+        const double qx = px * u.sx, qy = py * u.sy;
+        px = u.x + qx * c - qy * sn;
+        py = u.y + qx * sn + qy * c;
+    };
+    const double k = std::sqrt(std::abs(u.sx * u.sy));
+    if (s.stroke) s.strokeWidth *= k;
+    if (s.kind == ShapeKind::Rect || s.kind == ShapeKind::Ellipse) {
+        if (std::fmod(u.rot, 360) == 0) {
+            if (s.kind == ShapeKind::Rect) {
+                double ax = s.x, ay = s.y, bx = s.x + s.w, by = s.y + s.h;
+                pt(ax, ay);
+                pt(bx, by);
+                s.x = std::min(ax, bx), s.y = std::min(ay, by);
+                s.w = std::abs(bx - ax), s.h = std::abs(by - ay);
+                s.radius *= std::min(std::abs(u.sx), std::abs(u.sy));
+            } else {
+                double cx = s.x + s.w / 2, cy = s.y + s.h / 2;
+                const double rx = s.w / 2 * std::abs(u.sx), ry = s.h / 2 * std::abs(u.sy);
+                pt(cx, cy);
+                s.x = cx - rx, s.y = cy - ry, s.w = 2 * rx, s.h = 2 * ry;
+            }
+            return;
+        }
+        s.path = s.kind == ShapeKind::Rect
+                     ? rectPath(s.x, s.y, s.w, s.h, s.radius)
+                     : ellipsePath(s.x + s.w / 2, s.y + s.h / 2, s.w / 2, s.h / 2);
+        s.kind = ShapeKind::Path;
+        s.x = s.y = s.w = s.h = s.radius = 0;
+    }
+    if (s.kind == ShapeKind::Path) {
+        for (PathCmd& cmd : s.path) {
+            for (int i = 0; i < pointsOf(cmd); ++i) pt(cmd.v[2 * i], cmd.v[2 * i + 1]);
+        }
+        return;
+    }
+    double cx = s.x + s.w / 2, cy = s.y + s.h / 2;
+    pt(cx, cy);
+    s.w *= std::abs(u.sx), s.h *= std::abs(u.sy);
+    s.x = cx - s.w / 2, s.y = cy - s.h / 2;
+    s.fontSize *= k;
+}
+
+// A turned or scaled picture may not carry its shapes beyond what a shape written out could hold.
+void checkDrawn(const Shape& s, const Place& place) {
+    auto within = [](double v, double limit) { return std::abs(v) <= limit; };
+    bool fits = within(s.x, Limits::coordinate) && within(s.y, Limits::coordinate) &&
+                within(s.w, Limits::coordinate) && within(s.h, Limits::coordinate) &&
+                within(s.radius, Limits::coordinate) &&
+                within(s.strokeWidth, Limits::strokeWidth) &&
+                (s.kind != ShapeKind::Text || (s.fontSize > 0 && s.fontSize <= Limits::fontSize));
+    for (const PathCmd& cmd : s.path) {
+        for (int i = 0; i < 2 * pointsOf(cmd); ++i) fits = fits && within(cmd.v[i], Limits::coordinate);
+    }
+    if (!fits) fail(place, "the picture drawn so goes beyond the limits of a shape");
 }
 
 // What reading one document needs beyond the value at hand: the symbols (to check that a placed
@@ -698,8 +803,33 @@ struct Reader {
     const std::vector<Shape>& picture(std::string_view name, const Place& use, int depth);
 };
 
-// A list of shapes; an entry "NAME X Y" (or just "NAME") draws a picture's shapes there, moved by
-// X, Y.
+// A use of a picture: "NAME", "NAME X Y", or with a turn and a scale, "NAME X Y ROT", "NAME X Y
+// ROT S", "NAME X Y ROT SX SY". False when it is none of these or a number is beyond its limit.
+bool useOf(std::string_view text, std::string_view& name, Use& use) {
+    std::string_view words[6];
+    size_t n = 0;
+    while (!text.empty()) {
+        if (n == std::size(words)) return false;
+        const size_t space = text.find(' ');
+        words[n++] = text.substr(0, space);
+        text = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
+        if (words[n - 1].empty()) return false;
+    }
+    if (n == 0 || n == 2) return false;
+    name = words[0];
+    double* const value[] = {&use.x, &use.y, &use.rot, &use.sx, &use.sy};
+    const double limit[] = {Limits::coordinate, Limits::coordinate, Limits::rotation, Limits::scale,
+                            Limits::scale};
+    for (size_t i = 1; i < n; ++i) {
+        if (!parseNumber(words[i], *value[i - 1]) || !(std::abs(*value[i - 1]) <= limit[i - 1]))
+            return false;
+    }
+    if (n == 5) use.sy = use.sx;
+    return true;
+}
+
+// A list of shapes; an entry that is a string is a use of a picture (`useOf`), which draws the
+// picture's shapes there.
 void Reader::shapesInto(const Value& list, const Place& place, int depth, std::vector<Shape>& out) {
     expectArray(list, place);
     out.reserve(out.size() + list.size());
@@ -712,22 +842,22 @@ void Reader::shapesInto(const Value& list, const Place& place, int depth, std::v
             count(out.back(), entry);
             continue;
         }
-        const std::string_view use = text(j, entry);
-        const size_t space = use.find(' ');
-        double dx = 0, dy = 0;
-        if (space != std::string::npos) {
-            const std::string_view offset = use.substr(space + 1);
-            const size_t gap = offset.find(' ');
-            if (gap == std::string::npos || !parseNumber(offset.substr(0, gap), dx) ||
-                !parseNumber(offset.substr(gap + 1), dy) || !(std::abs(dx) <= Limits::coordinate) ||
-                !(std::abs(dy) <= Limits::coordinate)) {
-                fail(entry, "expected a picture as \"NAME X Y\", got '" + clip(use) + "'");
-            }
+        const std::string_view text = cg::text(j, entry);
+        std::string_view name;
+        Use use;
+        if (!useOf(text, name, use)) {
+            fail(entry, "expected a picture as \"NAME X Y\" or \"NAME X Y ROT SX SY\", got '" +
+                            clip(text) + "'");
         }
-        for (const Shape& s : picture(use.substr(0, space), entry, depth + 1)) {
+        for (const Shape& s : picture(name, entry, depth + 1)) {
             out.push_back(s);
-            moveShape(out.back(), dx, dy);
-            count(s, entry);
+            if (use.movesOnly()) {
+                moveShape(out.back(), use.x, use.y);
+            } else {
+                turnShape(out.back(), use);
+                checkDrawn(out.back(), entry);
+            }
+            count(out.back(), entry);
         }
     }
 }

@@ -13,6 +13,16 @@ import hashlib
 import json
 import re
 
+from artlib.shapes import transformed
+
+class Placed:
+    """A picture drawn turned or scaled, as the document gives it: `source` (its entries), `pose`
+    (x, y, rot, sx, sy) and `drawn` (the shapes it draws, numbers in hundredths)."""
+
+    def __init__(self, source, pose, drawn):
+        self.source, self.pose, self.drawn = source, pose, drawn
+
+
 # Per-shape defaults that the loader supplies when a key is left out.
 _SHAPE_DEFAULTS = {"width": 1, "size": 16, "bold": False, "align": "center", "r": 0}
 
@@ -49,6 +59,13 @@ class _Token:
         """The token moved so that its origin is `origin`."""
         return _Token(_moved(self.entry, origin[0] - self.origin[0], origin[1] - self.origin[1]),
                       origin)
+
+    @staticmethod
+    def of_entry(entry):
+        if isinstance(entry, str):
+            x, y = (entry + " 0 0").split()[1:3]
+            return _Token(entry, (_h(float(x)), _h(float(y))))
+        return _Token.of_shape(entry)
 
     @staticmethod
     def of_shape(shape):
@@ -94,16 +111,32 @@ def _moved_path(text, dx, dy):
     return "M%s %s%s" % (_text(_h(float(x)) + dx), _text(_h(float(y)) + dy), tail)
 
 
-def _use(name, dx, dy):
-    """A reference to a picture, moved by (dx, dy) hundredths: "name" or "name dx dy"."""
+def _use(name, dx, dy, rest=""):
+    """A reference to a picture, moved by (dx, dy) hundredths and then by what `rest` gives (its
+    turn and scale as text): "name", "name dx dy" or "name dx dy rest"."""
+    if rest:
+        return "%s %s %s %s" % (name, _text(dx), _text(dy), rest)
     return name if dx == 0 and dy == 0 else "%s %s %s" % (name, _text(dx), _text(dy))
+
+
+def _number(v):
+    """A number as the shortest text that reads back as it: 0.75, -12.5, 3."""
+    return str(int(v)) if v == int(v) else repr(float(v))
+
+
+def _pose_text(pose):
+    """What follows a use's x and y for a turn and scale: "ROT", "ROT S" or "ROT SX SY", or
+    nothing."""
+    _, _, rot, sx, sy = pose
+    parts = [rot] + ([sx] if sx != 1 or sy != 1 else []) + ([sy] if sy != sx else [])
+    return " ".join(_number(v) for v in parts) if parts != [0] else ""
 
 
 def _moved(entry, dx, dy):
     """A shape or a reference moved by (dx, dy) hundredths."""
     if isinstance(entry, str):
-        name, x, y = (entry + " 0 0").split()[:3]
-        return _use(name, _h(float(x)) + dx, _h(float(y)) + dy)
+        name, x, y, rest = _parse_use(entry)
+        return _use(name, _h(x) + dx, _h(y) + dy, " ".join(rest))
     out = dict(entry)
     if "path" in out:
         out["path"] = _moved_path(out["path"], dx, dy)
@@ -112,6 +145,14 @@ def _moved(entry, dx, dy):
             v = out[key]
             out[key] = [_num(_h(v[0]) + dx), _num(_h(v[1]) + dy)] + list(v[2:])
     return out
+
+
+def _parse_use(entry):
+    """A use's picture name, x, y and the rest of its text (turn and scale) as words."""
+    words = entry.split()
+    if len(words) == 1:
+        return words[0], 0.0, 0.0, []
+    return words[0], float(words[1]), float(words[2]), words[3:]
 
 
 def _num(h):
@@ -219,12 +260,7 @@ def _name_pictures(pieces, taken):
     for key, run in first.items():
         if count[key] < 2 or sum(s.size for s in run) <= _WORTH:
             continue
-        digest = _base36(int(hashlib.sha1(_dumps([t.entry for t in run]).encode()).hexdigest(), 16))
-        n = 4
-        while digest[:n] in taken:
-            n += 1
-        taken.add(digest[:n])
-        names[key] = (digest[:n], run)
+        names[key] = (_name(_dumps([t.entry for t in run]), taken), run)
     return names
 
 
@@ -253,13 +289,47 @@ def _tracks(keys):
 _LEVELS = 6
 
 
+def _explicit(shapes, table, taken):
+    """An art item's or a picture's entries with each turned or scaled picture written into
+    `table` (named by its content) and drawn by reference."""
+    out = []
+    for s in shapes:
+        if not isinstance(s, Placed):
+            out.append(s)
+            continue
+        body = _explicit(s.source, table, taken)
+        key = _dumps(body)
+        if key not in table:
+            table[key] = _name(key, taken)
+        name = table[key]
+        out.append(_use(name, _h(s.pose[0]), _h(s.pose[1]), _pose_text(s.pose)))
+    return out
+
+
+def _name(content, taken):
+    """A picture's name: the shortest start of its content's hash that no other picture has."""
+    digest = _base36(int(hashlib.sha1(content.encode()).hexdigest(), 16))
+    n = 4
+    while digest[:n] in taken:
+        n += 1
+    taken.add(digest[:n])
+    return digest[:n]
+
+
 def dumps(doc):
     """The document as compact text (see the module's note)."""
     original = _canonical(doc)
-    doc = json.loads(json.dumps(doc))
     items = [item for sym in doc["symbols"].values() for item in sym.get("art", [])]
-    lists = [[_Token.of_shape(s) for s in item["shapes"]] for item in items]
-    table, taken = {}, set()
+    placed, taken = {}, set()
+    for item in items:
+        item["shapes"] = _explicit(item["shapes"], placed, taken)
+    doc = json.loads(json.dumps(doc))
+    bodies = {name: json.loads(key) for key, name in placed.items()}
+    items = [item for sym in doc["symbols"].values() for item in sym.get("art", [])]
+    names = sorted(bodies)
+    lists = [[_Token.of_entry(s) for s in shapes]
+             for shapes in [item["shapes"] for item in items] + [bodies[n] for n in names]]
+    table = {}
     for _ in range(_LEVELS):
         pieces = _pieces(lists)
         pictures = _name_pictures(pieces, taken)
@@ -281,6 +351,8 @@ def dumps(doc):
         item["shapes"] = [t.entry for t in tokens]
         if "keys" in item:
             item["keys"] = _tracks(item["keys"])
+    for name, tokens in zip(names, lists[len(items):]):
+        table[name] = [t.entry for t in tokens]
 
     head = {k: v for k, v in doc.items() if k not in ("symbols", "pictures")}
     lines = ["{" + _dumps(head)[1:-1] + ","]
@@ -295,51 +367,39 @@ def dumps(doc):
     # The writer checks itself: what it wrote, read back, must draw what it was given.
     written = _canonical(json.loads(text))
     for name in original:
-        if written.get(name) != original[name]:
+        if not _same(written.get(name), original[name]):
             raise ValueError("compact form: symbol %s does not draw what it was given" % name)
     return text
 
 
+def _same(a, b):
+    """Whether two canonical forms are alike, numbers to a millionth: far closer than the
+    hundredths that the file holds, and loose enough for the sums of reading paths back."""
+    if isinstance(a, (int, float)) and isinstance(b, (int, float)) and not isinstance(a, bool):
+        return abs(a - b) < 1e-6
+    if isinstance(a, (list, tuple)) and isinstance(b, (list, tuple)):
+        return len(a) == len(b) and all(_same(p, q) for p, q in zip(a, b))
+    return a == b
+
+
 def _canonical(doc):
-    """What a document draws, with every shorthand written out: pictures drawn in place, paths
-    absolute, tracks as keys, shapes' defaults given; numbers in hundredths. Two documents that
-    draw the same thing have the same canonical form."""
+    """What a document draws, with every shorthand written out: pictures drawn in place (turned
+    and scaled ones as the loader computes them), paths absolute, tracks as keys, shapes' defaults
+    given; shapes' numbers as read, keys' in hundredths. Two documents that draw the same thing
+    have canonical forms that are `_same`."""
     pictures = doc.get("pictures", {})
 
-    def points(text):
-        out, cur, start, op, values = [], (0, 0), (0, 0), None, []
-        for t in _path_tokens(text) + [None]:
-            if t is not None and not t.isalpha():
-                values.append(_h(float(t)))
-                continue
-            if op is not None:
-                big = op.upper()
-                if op.islower() and big != "Z":
-                    values = [v + cur[k % 2] for k, v in enumerate(values)]
-                out.append((big, tuple(values)))
-                cur = start if big == "Z" else (values[-2], values[-1])
-                if big == "M":
-                    start = cur
-            op, values = t, []
-        return out
-
-    def shapes(entries, dx, dy):
+    def shapes(entries):
         out = []
-        for e in entries:
-            if isinstance(e, str):
-                name, x, y = (e + " 0 0").split()[:3]
-                out.extend(shapes(pictures[name], dx + _h(float(x)), dy + _h(float(y))))
-                continue
+        for e in _drawn(entries, pictures):
             c = dict(_SHAPE_DEFAULTS, **e)
             if "path" in c:
-                c["path"] = [(op, tuple(v + (dx, dy)[k % 2] for k, v in enumerate(values)))
-                             for op, values in points(c["path"])]
+                c["path"] = [(cmd[0], tuple(float(v) for v in cmd[1:])) for cmd in c["path"]]
             for key in ("rect", "ellipse", "box"):
                 if key in c:
-                    v = [_h(n) for n in c[key]]
-                    c[key] = (v[0] + dx, v[1] + dy, v[2], v[3])
-            if "width" in c:
-                c["width"] = _h(c["width"])
+                    c[key] = tuple(float(n) for n in c[key])
+            for key in ("width", "r", "size"):
+                c[key] = float(c[key])
             out.append(sorted(c.items()))
         return out
 
@@ -354,9 +414,53 @@ def _canonical(doc):
                 out.append(sorted((f, v if f == "frame" else _h(v)) for f, v in k.items()))
         return out
 
-    return {name: [(item.get("frames"), shapes(item["shapes"], 0, 0), keys(item.get("keys", [])))
+    return {name: [(item.get("frames"), shapes(item["shapes"]), keys(item.get("keys", [])))
                    for item in sym.get("art", [])]
             for name, sym in doc["symbols"].items()}
+
+
+def _points(text):
+    """A path's text as absolute commands: [("M", x, y), ("Q", x1, y1, x, y), ("Z",)]."""
+    out, cur, start, op, values = [], (0, 0), (0, 0), None, []
+    for t in _path_tokens(text) + [None]:
+        if t is not None and not t.isalpha():
+            values.append(float(t))
+            continue
+        if op is not None:
+            big = op.upper()
+            if op.islower() and big != "Z":
+                values = [v + cur[k % 2] for k, v in enumerate(values)]
+            out.append((big, *values))
+            cur = start if big == "Z" else (values[-2], values[-1])
+            if big == "M":
+                start = cur
+        op, values = t, []
+    return out
+
+
+def _drawn(entries, pictures):
+    """The shapes that a list of entries draws, in the art scripts' form (paths as absolute
+    commands, defaults that a turn or scale changes given), numbers as read."""
+    out = []
+    for e in entries:
+        if isinstance(e, Placed):
+            out.extend(_drawn(e.drawn, pictures))
+            continue
+        if isinstance(e, str):
+            name, x, y, rest = _parse_use(e)
+            rot, sx = (float(v) for v in (rest + ["0", "1"][len(rest):])[:2])
+            sy = float(rest[2]) if len(rest) > 2 else sx
+            out.extend(transformed(_drawn(pictures[name], pictures), x, y, sx, sy, rot))
+            continue
+        c = dict(e)
+        if isinstance(c.get("path"), str):
+            c["path"] = _points(c["path"])
+        if "text" in c:
+            c.setdefault("size", _SHAPE_DEFAULTS["size"])
+        if "stroke" in c:
+            c.setdefault("width", _SHAPE_DEFAULTS["width"])
+        out.append(c)
+    return out
 
 
 def _path_tokens(text):
@@ -372,3 +476,30 @@ def _symbol(name, sym):
         if sym.get(key):
             parts.append('%s:[\n%s]' % (_dumps(key), ",\n".join(_dumps(x) for x in sym[key])))
     return "%s:{%s}" % (_dumps(name), ",".join(parts))
+
+
+def written_out(text):
+    """A movie's text with every picture drawn in place and every path absolute, numbers as
+    computed: what the loader reads from `text`, written out in full (for tests of the loader)."""
+    doc = json.loads(text)
+    pictures = doc.pop("pictures", {})
+
+    def entry(c):
+        c = dict(c)
+        if "path" in c:
+            c["path"] = " ".join(" ".join([cmd[0]] + [repr(float(v)) for v in cmd[1:]]) for cmd in c["path"])
+        return c
+
+    for sym in doc["symbols"].values():
+        for item in sym.get("art", []):
+            item["shapes"] = [entry(c) for c in _drawn(item["shapes"], pictures)]
+    return json.dumps(doc, indent=None, separators=(",", ":")) + "\n"
+
+
+if __name__ == "__main__":
+    import sys
+
+    if len(sys.argv) != 2:
+        sys.exit("usage: compact.py MOVIE  (prints it with every picture drawn in place)")
+    with open(sys.argv[1], encoding="utf-8") as f:
+        sys.stdout.write(written_out(f.read()))

@@ -84,7 +84,7 @@ class Symbol:
     def draw(self, *shapes, frames=None, keys=None):
         """Adds an art item: the shapes, on `frames` (an int, a (from, to) pair, or all), moved by
         the keyframed poses `keys`. Returns self."""
-        item = {"shapes": flat(shapes)}
+        item = {"shapes": tree(shapes)}
         if not item["shapes"]:
             raise ValueError("%s: an art item without shapes" % self.name)
         f = _frames_arg(frames)
@@ -289,6 +289,8 @@ def _num_text(v):
 
 
 def _normal(v, key_name=None):
+    if isinstance(v, Placed):
+        return compact.Placed([_normal(s) for s in v.source], v.pose, list(v))
     if isinstance(v, dict):
         return {k: _normal(x, k) for k, x in v.items()}
     if key_name == "path" and isinstance(v, list):

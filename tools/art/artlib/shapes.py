@@ -247,11 +247,11 @@ def _rect_cmds(x, y, w, h, r):
             ("L", x, y + r), ("C", x, y + k, x + k, y, x + r, y), ("Z",)]
 
 
-def moved(shapes, x=0, y=0, sx=1, sy=None, rot=0):
-    """The shapes scaled by (sx, sy) about the origin, turned `rot` degrees clockwise, then moved
-    by (x, y). Rectangles and ellipses that turn become paths; text boxes move and scale but stay
-    upright."""
-    sy = sx if sy is None else sy
+def transformed(shapes, x=0, y=0, sx=1, sy=1, rot=0):
+    """The flat shapes scaled by (sx, sy) about the origin, turned `rot` degrees clockwise, then
+    moved by (x, y), computed as the loader computes a picture drawn turned or scaled
+    (docs/movie-format.md, Pictures). Rectangles and ellipses that turn become paths; text boxes
+    move and scale but stay upright."""
     c, s = math.cos(math.radians(rot)), math.sin(math.radians(rot))
 
     def pt(px, py):
@@ -260,7 +260,7 @@ def moved(shapes, x=0, y=0, sx=1, sy=None, rot=0):
 
     k = math.sqrt(abs(sx * sy))
     out = []
-    for sh in flat(shapes):
+    for sh in shapes:
         n = dict(sh)
         if "width" in n:
             n["width"] = n["width"] * k
@@ -300,12 +300,77 @@ def moved(shapes, x=0, y=0, sx=1, sy=None, rot=0):
     return out
 
 
+def _translated(sh, x, y):
+    """A shape moved by (x, y), exactly."""
+    n = dict(sh)
+    for key in ("rect", "ellipse", "box"):
+        if key in n:
+            n[key] = [n[key][0] + x, n[key][1] + y] + list(n[key][2:])
+    if "path" in n:
+        n["path"] = [(cmd[0], *[v + (x, y)[i % 2] for i, v in enumerate(cmd[1:])]) for cmd in n["path"]]
+    return n
+
+
+def _rounded(sh):
+    """A shape with its numbers as the file holds them."""
+    n = dict(sh)
+    for key in ("rect", "ellipse", "box"):
+        if key in n:
+            n[key] = [num(v) for v in n[key]]
+    for key in ("width", "r", "size"):
+        if key in n:
+            n[key] = num(n[key])
+    if "path" in n:
+        n["path"] = [(cmd[0], *[num(v) for v in cmd[1:]]) for cmd in n["path"]]
+    return n
+
+
+class Placed(list):
+    """A picture drawn turned or scaled: `source` (its shapes as the file holds them, and pictures
+    placed in it) under `pose` (x, y, rot, sx, sy), written once and drawn by reference wherever it
+    is used so. The list itself holds the shapes it draws, so whatever takes shapes reads it as
+    those."""
+
+    def __init__(self, source, x, y, sx, sy, rot):
+        self.source = [s if isinstance(s, Placed) else _rounded(s) for s in tree(source)]
+        self.pose = (num(x), num(y), round(rot % 360 if rot % 360 <= 180 else rot % 360 - 360, 2),
+                     round(sx, 4), round(sy, 4))
+        x, y, rot, sx, sy = self.pose
+        super().__init__(transformed(flat(self.source), x, y, sx, sy, rot))
+
+    def at(self, dx, dy):
+        """The same picture moved by (dx, dy) more."""
+        x, y, rot, sx, sy = self.pose
+        return Placed(self.source, x + dx, y + dy, sx, sy, rot)
+
+
+def tree(*items):
+    """The shapes and placed pictures in nested lists, in drawing order."""
+    out = []
+    for it in items:
+        if isinstance(it, (dict, Placed)):
+            out.append(it)
+        elif it is not None:
+            for sub in it:
+                out.extend(tree(sub))
+    return out
+
+
+def moved(shapes, x=0, y=0, sx=1, sy=None, rot=0):
+    """The shapes scaled by (sx, sy) about the origin, turned `rot` degrees clockwise, then moved
+    by (x, y) (see `transformed`). Turned or scaled, they are one picture placed so (`Placed`)."""
+    sy = sx if sy is None else sy
+    if sx == 1 and sy == 1 and rot % 360 == 0:
+        return [s.at(x, y) if isinstance(s, Placed) else _translated(s, x, y) for s in tree(shapes)]
+    return [Placed(shapes, x, y, sx, sy, rot)]
+
+
 def picture(fn):
     """Makes a function that draws around the origin take `x`, `y`, `s` (or `sx`, `sy`) and `rot`."""
 
     @functools.wraps(fn)
     def placed(*args, x=0, y=0, s=1, sx=None, sy=None, rot=0, **kw):
-        shapes = flat(fn(*args, **kw))
+        shapes = tree(fn(*args, **kw))
         if x == 0 and y == 0 and s == 1 and sx is None and sy is None and rot == 0:
             return shapes
         return moved(shapes, x, y, s if sx is None else sx, s if sy is None else sy, rot)
