@@ -56,7 +56,8 @@ def movie_seeds():
                 made += 1
             if made == 2:
                 break
-    out["fixture-small.movie"] = (ROOT / "tests/fixtures/movies/small.movie").read_text()
+    for fixture in ("small", "turned"):
+        out[f"fixture-{fixture}.movie"] = (ROOT / f"tests/fixtures/movies/{fixture}.movie").read_text()
     return out
 
 

@@ -775,7 +775,8 @@ void checkDrawn(const Shape& s, const Place& place) {
                 within(s.strokeWidth, Limits::strokeWidth) &&
                 (s.kind != ShapeKind::Text || (s.fontSize > 0 && s.fontSize <= Limits::fontSize));
     for (const PathCmd& cmd : s.path) {
-        for (int i = 0; i < 2 * pointsOf(cmd); ++i) fits = fits && within(cmd.v[i], Limits::coordinate);
+        for (int i = 0; i < 2 * pointsOf(cmd); ++i)
+            fits = fits && within(cmd.v[i], Limits::coordinate);
     }
     if (!fits) fail(place, "the picture drawn so goes beyond the limits of a shape");
 }

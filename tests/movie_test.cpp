@@ -383,6 +383,24 @@ TEST(MovieLoad, HostileDocumentsAreRefusedWithShortMessages) {
         {"a picture moved by a word",
          R"({"root":"m","pictures":{"a":[{"rect":[0,0,1,1]}]},"symbols":{"m":{"art":[{"shapes":["a 3 y"]}]}}})",
          "symbols.m.art[0].shapes[0]", "expected a picture as"},
+        {"a picture turned by a word",
+         R"({"root":"m","pictures":{"a":[{"rect":[0,0,1,1]}]},"symbols":{"m":{"art":[{"shapes":["a 3 4 x"]}]}}})",
+         "symbols.m.art[0].shapes[0]", "expected a picture as"},
+        {"a picture used with seven words",
+         R"({"root":"m","pictures":{"a":[{"rect":[0,0,1,1]}]},"symbols":{"m":{"art":[{"shapes":["a 1 2 3 4 5 6"]}]}}})",
+         "symbols.m.art[0].shapes[0]", "expected a picture as"},
+        {"a picture scaled 1e300 times",
+         R"({"root":"m","pictures":{"a":[{"rect":[0,0,1,1]}]},"symbols":{"m":{"art":[{"shapes":["a 0 0 0 1e300"]}]}}})",
+         "symbols.m.art[0].shapes[0]", "expected a picture as"},
+        {"pictures scaled a thousand times inside each other",
+         R"({"root":"m","pictures":{"a":[{"rect":[0,0,2000,1]}],"b":["a 0 0 0 1000"]},"symbols":{"m":{}}})",
+         "pictures.b[0]", "beyond the limits of a shape"},
+        {"a stroke scaled past its limit",
+         R"({"root":"m","pictures":{"a":[{"rect":[0,0,1,1],"stroke":"#000000","width":10}]},"symbols":{"m":{"art":[{"shapes":["a 0 0 0 999"]}]}}})",
+         "symbols.m.art[0].shapes[0]", "beyond the limits of a shape"},
+        {"a text scaled to nothing",
+         R"({"root":"m","pictures":{"a":[{"text":"x","box":[0,0,9,9]}]},"symbols":{"m":{"art":[{"shapes":["a 0 0 0 0"]}]}}})",
+         "symbols.m.art[0].shapes[0]", "beyond the limits of a shape"},
         {"a picture moved by 1e300",
          R"({"root":"m","pictures":{"a":[{"rect":[0,0,1,1]}]},"symbols":{"m":{"art":[{"shapes":["a 1e300 0"]}]}}})",
          "symbols.m.art[0].shapes[0]", "expected a picture as"},
@@ -457,6 +475,43 @@ TEST(MovieLoad, PicturesAndTracksLoadAsWrittenOut) {
         EXPECT_FALSE(parseMovie(doc, "k.movie", error)) << keys;
         EXPECT_NE(error.find(fault), std::string::npos) << keys << ": " << error;
     }
+}
+
+// A picture used turned or scaled loads as the art tools draw it: turned-drawn.movie is what
+// `python3 tools/art/compact.py turned.movie` writes out, every picture drawn in place.
+TEST(MovieLoad, TurnedAndScaledPicturesLoadAsTheArtToolsDrawThem) {
+    std::string error;
+    auto used = parseMovie(readFixture("turned.movie"), "turned.movie", error);
+    ASSERT_TRUE(used) << error;
+    auto drawn = parseMovie(readFixture("turned-drawn.movie"), "turned-drawn.movie", error);
+    ASSERT_TRUE(drawn) << error;
+    const std::vector<Shape>& a = used->rootSymbol().art.at(0).shapes;
+    const std::vector<Shape>& b = drawn->rootSymbol().art.at(0).shapes;
+    ASSERT_EQ(a.size(), 4u * 5 + 2 * 6);
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        const Shape &p = a[i], &q = b[i];
+        EXPECT_EQ(p.kind, q.kind) << i;
+        const std::initializer_list<std::pair<double, double>> numbers = {
+            {p.x, q.x}, {p.y, q.y},           {p.w, q.w},
+            {p.h, q.h}, {p.radius, q.radius}, {p.fontSize, q.fontSize}};
+        for (const auto& [u, v] : numbers) EXPECT_NEAR(u, v, 1e-9) << i;
+        if (p.stroke) {
+            EXPECT_NEAR(p.strokeWidth, q.strokeWidth, 1e-9) << i;
+        }
+        EXPECT_EQ(p.fill.has_value(), q.fill.has_value()) << i;
+        EXPECT_EQ(p.stroke.has_value(), q.stroke.has_value()) << i;
+        ASSERT_EQ(p.path.size(), q.path.size()) << i;
+        for (size_t c = 0; c < p.path.size(); ++c) {
+            EXPECT_EQ(p.path[c].op, q.path[c].op) << i;
+            for (int k = 0; k < 6; ++k) EXPECT_NEAR(p.path[c].v[k], q.path[c].v[k], 1e-9) << i;
+        }
+    }
+    // What the renderer relies on: a turned rectangle is a path, a text box stays upright.
+    EXPECT_EQ(a[0].kind, ShapeKind::Path);
+    EXPECT_EQ(a[4].kind, ShapeKind::Text);
+    EXPECT_DOUBLE_EQ(a[4].w, 20);
+    EXPECT_DOUBLE_EQ(a[4].fontSize, 24);
 }
 
 TEST(Geometry, BoxGrowsAndOverlapsOnlyWithArea) {
