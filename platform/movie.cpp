@@ -786,8 +786,9 @@ void checkDrawn(const Shape& s, const Place& place) {
 struct Reader {
     std::unordered_set<std::string_view> symbols;          // the names of the movie's symbols
     std::unordered_map<std::string_view, Value> pictures;  // by name
-    std::map<std::string, std::vector<Shape>, std::less<>> drawn;  // pictures read so far
-    std::set<std::string, std::less<>> reading;                    // pictures being read
+    // Names here view the document, as the pictures' do.
+    std::unordered_map<std::string_view, std::vector<Shape>> drawn;  // pictures read so far
+    std::unordered_set<std::string_view> reading;                    // pictures being read
     size_t shapes = 0, pathCommands = 0;
 
     void count(const Shape& s, const Place& place) {
@@ -873,7 +874,7 @@ const std::vector<Shape>& Reader::picture(std::string_view name, const Place& us
         fail(use, "pictures drawn inside pictures deeper than " +
                       std::to_string(Limits::pictureDepth) + " levels");
     }
-    const std::string key(name);
+    const std::string_view key = found->first;
     reading.insert(key);
     std::vector<Shape> list;
     shapesInto(found->second, at(Place("pictures"), name), depth, list);
