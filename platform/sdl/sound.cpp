@@ -66,8 +66,9 @@ Mix_Chunk* SdlSound::chunk(const std::string& file) {
 }
 
 void SdlSound::trim(const Mix_Chunk* keep) {
-    // Effects stay loaded; a long sound that could not stream goes once others have come.
-    constexpr size_t kKeptBytes = size_t(8) << 20;
+    // The effects used last stay loaded, a screen's worth (the clicks and pours replayed most);
+    // one used longer ago is read again when it comes back.
+    constexpr size_t kKeptBytes = size_t(2) << 20;
     const auto sounding = [this](const Mix_Chunk* c) {
         for (int ch = 0; ch < static_cast<int>(playbackOn_.size()); ++ch)
             if (Mix_Playing(ch) && Mix_GetChunk(ch) == c) return true;
