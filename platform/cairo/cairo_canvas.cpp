@@ -5,6 +5,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -61,7 +62,6 @@ CairoCanvas::CairoCanvas(unsigned char* pixels, int w, int h, int stride)
 }
 
 CairoCanvas::~CairoCanvas() {
-    if (layout_) g_object_unref(layout_);
     cairo_destroy(cr_);
     cairo_surface_destroy(surface_);
 }
@@ -195,60 +195,97 @@ void CairoCanvas::stroke(const Color& color, double width) {
 
 namespace {
 
-// Pango keeps a font map for each thread that lays out text; a thread that draws text (the
-// renderer's recording threads) lets its own go when it ends, so nothing of it outlives the
-// release of the font caches at exit.
-struct ThreadFontMap {
-    ~ThreadFontMap() { pango_cairo_font_map_set_default(nullptr); }
+// Pango keeps a font map for each thread that lays out text, and in it every font the thread has
+// used: one for each size and each transform it was drawn under, which a zooming panel makes new
+// every frame. One layout of the thread's serves all its canvases, so that once the thread has
+// used more than a screen's worth of fonts, letting go of the layout and the map lets go of them
+// all, and a fresh map begins. A thread that draws text (the renderer's recording threads) lets
+// its own go when it ends, so nothing of it outlives the release of the font caches at exit.
+class ThreadText {
+  public:
+    ~ThreadText() { release(); }
+    ThreadText() = default;
+    ThreadText(const ThreadText&) = delete;
+    ThreadText& operator=(const ThreadText&) = delete;
+
+    // The thread's layout, for text of this size and weight under this transform.
+    PangoLayout* layout(cairo_t* cr, double size, bool bold) {
+        cairo_matrix_t m;
+        cairo_get_matrix(cr, &m);
+        const std::array<double, 6> key{size, bold ? 1.0 : 0.0, m.xx, m.yx, m.xy, m.yy};
+        if (std::find(used_.begin(), used_.end(), key) == used_.end()) {
+            if (used_.size() == kFontsKept) release();
+            used_.push_back(key);
+        }
+        if (!layout_) {
+            layout_ = pango_cairo_create_layout(cr);
+            PangoContext* context = pango_layout_get_context(layout_);
+            // Layout in user space, the same at every scale, so that text wraps alike in any
+            // window and a cached copy matches a fresh one.
+            cairo_font_options_t* options = cairo_font_options_create();
+            cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+            cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+            pango_cairo_context_set_font_options(context, options);
+            cairo_font_options_destroy(options);
+            pango_context_set_round_glyph_positions(context, FALSE);
+            pango_layout_context_changed(layout_);
+            pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
+        }
+        pango_cairo_update_layout(cr, layout_);
+        return layout_;
+    }
+
+    void release() {
+        if (layout_) g_object_unref(layout_);
+        layout_ = nullptr;
+        used_.clear();
+        pango_cairo_font_map_set_default(nullptr);
+    }
+
+  private:
+    static constexpr std::size_t kFontsKept = 16;
+    PangoLayout* layout_ = nullptr;
+    std::vector<std::array<double, 6>> used_;
 };
+
+thread_local ThreadText threadText;
 
 }  // namespace
 
-void CairoCanvas::layout(const std::string& text, double width, const TextStyle& style) {
-    if (!layout_) {
-        thread_local ThreadFontMap fontMap;
-        layout_ = pango_cairo_create_layout(cr_);
-        PangoContext* context = pango_layout_get_context(layout_);
-        // Layout in user space, the same at every scale, so that text wraps alike in any window
-        // and a cached copy matches a fresh one.
-        cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-        pango_cairo_context_set_font_options(context, options);
-        cairo_font_options_destroy(options);
-        pango_context_set_round_glyph_positions(context, FALSE);
-        pango_layout_context_changed(layout_);
-        pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
-    }
-    pango_cairo_update_layout(cr_, layout_);
+void releaseThreadText() {
+    threadText.release();
+}
+
+PangoLayout* CairoCanvas::layout(const std::string& text, double width, const TextStyle& style) {
+    const double size = std::isfinite(style.size) ? std::clamp(style.size, 1.0, 1000.0) : 16;
+    PangoLayout* laid = threadText.layout(cr_, size, style.bold);
 
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, "Sans");
     pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    const double size = std::isfinite(style.size) ? std::clamp(style.size, 1.0, 1000.0) : 16;
     pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
-    pango_layout_set_font_description(layout_, font);
+    pango_layout_set_font_description(laid, font);
     pango_font_description_free(font);
 
     const bool wraps = std::isfinite(width) && width > 0;
-    pango_layout_set_width(layout_, wraps ? int(std::min(width, 1e6) * PANGO_SCALE) : -1);
-    pango_layout_set_alignment(layout_, style.align == TextAlign::Left    ? PANGO_ALIGN_LEFT
-                                        : style.align == TextAlign::Right ? PANGO_ALIGN_RIGHT
-                                                                          : PANGO_ALIGN_CENTER);
+    pango_layout_set_width(laid, wraps ? int(std::min(width, 1e6) * PANGO_SCALE) : -1);
+    pango_layout_set_alignment(laid, style.align == TextAlign::Left    ? PANGO_ALIGN_LEFT
+                                     : style.align == TextAlign::Right ? PANGO_ALIGN_RIGHT
+                                                                       : PANGO_ALIGN_CENTER);
     if (g_utf8_validate(text.data(), gssize(text.size()), nullptr)) {
-        pango_layout_set_text(layout_, text.data(), int(text.size()));
+        pango_layout_set_text(laid, text.data(), int(text.size()));
     } else {
         gchar* valid = g_utf8_make_valid(text.data(), gssize(text.size()));
-        pango_layout_set_text(layout_, valid, -1);
+        pango_layout_set_text(laid, valid, -1);
         g_free(valid);
     }
+    return laid;
 }
 
 double CairoCanvas::textHeight(const std::string& text, double width, const TextStyle& style) {
     if (text.empty() || cairo_status(cr_) != CAIRO_STATUS_SUCCESS) return 0;
-    layout(text, width, style);
     PangoRectangle logical;
-    pango_layout_get_extents(layout_, nullptr, &logical);
+    pango_layout_get_extents(layout(text, width, style), nullptr, &logical);
     return double(logical.height) / PANGO_SCALE;
 }
 
@@ -258,14 +295,14 @@ void CairoCanvas::fillText(const std::string& text, const Rect& box, const TextS
     if (text.empty() || !drawable() || unit(color.a) * alpha() <= 0 ||
         !finite({box.x, box.y, box.w, box.h}))
         return;
-    layout(text, box.w, style);
+    PangoLayout* laid = layout(text, box.w, style);
     PangoRectangle logical;
-    pango_layout_get_extents(layout_, nullptr, &logical);
+    pango_layout_get_extents(laid, nullptr, &logical);
     const double height = double(logical.height) / PANGO_SCALE;
     const double top = height <= box.h ? box.y + (box.h - height) / 2 : box.y;
     cairo_move_to(cr_, box.x, top - double(logical.y) / PANGO_SCALE);
     source(cr_, color, alpha());
-    pango_cairo_show_layout(cr_, layout_);
+    pango_cairo_show_layout(cr_, laid);
     cairo_new_path(cr_);
 }
 

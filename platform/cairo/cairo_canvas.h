@@ -16,6 +16,9 @@ typedef struct _PangoLayout PangoLayout;
 
 namespace cg {
 
+// Lets go of the calling thread's text layout and font map (the font caches' release at exit).
+void releaseThreadText();
+
 class CairoCanvas final : public Canvas {
   public:
     // A transparent image of its own; sizes below 1 are taken as 1.
@@ -71,12 +74,12 @@ class CairoCanvas final : public Canvas {
 
   private:
     bool drawable() const;
-    void layout(const std::string& text, double width, const TextStyle& style);
+    // The calling thread's layout, holding the text.
+    PangoLayout* layout(const std::string& text, double width, const TextStyle& style);
 
     int w_, h_;
     cairo_surface_t* surface_;
     cairo_t* cr_;
-    PangoLayout* layout_ = nullptr;
     CanvasStates states_;
 };
 

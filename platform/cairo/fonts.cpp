@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
+#include "platform/cairo/cairo_canvas.h"
 #include "platform/render.h"
 
 namespace cg {
@@ -11,7 +12,7 @@ namespace cg {
 void releaseFontCaches() {
     // The renderer's recording threads drew text of their own: they end first.
     stopRecordingThreads();
-    pango_cairo_font_map_set_default(nullptr);
+    releaseThreadText();
     cairo_debug_reset_static_data();
     FcFini();
 }

@@ -6,12 +6,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace cg {
 namespace {
 
 constexpr int kInitialChannels = 32;
 constexpr int kMaxChannels = 256;
+// Files from this size up (six seconds of CD-quality stereo) are read as they play: decoded,
+// a recipe's music would take as much memory as all of its art.
+constexpr std::uintmax_t kStreamedBytes = std::uintmax_t(1) << 20;
 
 }  // namespace
 
@@ -32,6 +37,7 @@ SdlSound::SdlSound() : volume_(MIX_MAX_VOLUME) {
 SdlSound::~SdlSound() {
     if (!open_) return;
     Mix_HaltChannel(-1);
+    if (music_) Mix_FreeMusic(music_);
     for (auto& [file, loaded] : chunks_) {
         if (loaded.chunk) Mix_FreeChunk(loaded.chunk);
     }
@@ -60,8 +66,9 @@ Mix_Chunk* SdlSound::chunk(const std::string& file) {
 }
 
 void SdlSound::trim(const Mix_Chunk* keep) {
-    // Effects stay loaded; a recipe's music goes once another recipe's has come.
-    constexpr size_t kKeptBytes = size_t(8) << 20;
+    // The effects used last stay loaded, a screen's worth (the clicks and pours replayed most);
+    // one used longer ago is read again when it comes back.
+    constexpr size_t kKeptBytes = size_t(2) << 20;
     const auto sounding = [this](const Mix_Chunk* c) {
         for (int ch = 0; ch < static_cast<int>(playbackOn_.size()); ++ch)
             if (Mix_Playing(ch) && Mix_GetChunk(ch) == c) return true;
@@ -84,8 +91,26 @@ void SdlSound::trim(const Mix_Chunk* keep) {
     }
 }
 
+int SdlSound::stream(const std::string& file, int loops) {
+    std::error_code failed;
+    const std::uintmax_t bytes = std::filesystem::file_size(file, failed);
+    // Another long sound already on the stream: this one plays from memory beside it.
+    if (failed || bytes < kStreamedBytes || Mix_PlayingMusic()) return 0;
+    if (file != musicFile_) {
+        if (music_) Mix_FreeMusic(music_);
+        music_ = Mix_LoadMUS(file.c_str());
+        musicFile_ = music_ ? file : std::string();
+        if (!music_) return 0;
+    }
+    // The stream, like a channel, counts plays; 0 and 1 both play once.
+    if (Mix_PlayMusic(music_, std::max(loops, 1)) != 0) return 0;
+    musicPlayback_ = next_++;
+    return musicPlayback_;
+}
+
 int SdlSound::play(const std::string&, const std::string& file, int loops) {
     if (!open_) return 0;
+    if (int id = stream(file, loops)) return id;
     Mix_Chunk* c = chunk(file);
     if (!c) return 0;
     // The mixer counts repeats after the first play.
@@ -108,11 +133,17 @@ int SdlSound::channelOf(int playback) const {
 }
 
 bool SdlSound::playing(int playback) const {
+    if (playback > 0 && playback == musicPlayback_) return Mix_PlayingMusic() != 0;
     int channel = channelOf(playback);
     return channel >= 0 && Mix_Playing(channel) != 0;
 }
 
 void SdlSound::stop(int playback) {
+    if (playback > 0 && playback == musicPlayback_) {
+        Mix_HaltMusic();
+        musicPlayback_ = 0;
+        return;
+    }
     int channel = channelOf(playback);
     if (channel < 0) return;
     if (Mix_Playing(channel)) Mix_HaltChannel(channel);
@@ -122,6 +153,8 @@ void SdlSound::stop(int playback) {
 void SdlSound::stopAll() {
     if (!open_) return;
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    musicPlayback_ = 0;
     std::fill(playbackOn_.begin(), playbackOn_.end(), 0);
 }
 
@@ -130,6 +163,7 @@ void SdlSound::setVolume(double volume, double pan) {
     if (std::isfinite(volume)) {
         volume_ = static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
         Mix_Volume(-1, volume_);
+        Mix_VolumeMusic(volume_);
     }
     if (std::isfinite(pan)) {
         pan = std::clamp(pan, -1.0, 1.0);

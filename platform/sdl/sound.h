@@ -1,4 +1,5 @@
 // SdlSound: the desktop sound service; SDL2_mixer mixes effects over the music on many channels.
+// A long sound (a recipe's music) streams from its file rather than lying decoded in memory.
 #pragma once
 
 #include <map>
@@ -8,6 +9,7 @@
 #include "platform/services.h"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace cg {
 
@@ -30,6 +32,9 @@ class SdlSound : public SoundService {
     bool playing(int playback) const override;
 
   private:
+    // Streams the file on the mixer's one music stream if it is long and the stream is free;
+    // 0 when it is played as a chunk instead.
+    int stream(const std::string& file, int loops);
     Mix_Chunk* chunk(const std::string& file);
     // Lets go of the sounds used longest ago that are not playing, beyond what is kept loaded.
     void trim(const Mix_Chunk* keep);
@@ -45,6 +50,9 @@ class SdlSound : public SoundService {
     std::map<std::string, Loaded> chunks_;
     long uses_ = 0;
     std::vector<int> playbackOn_;  // per channel: the playback it was last given
+    Mix_Music* music_ = nullptr;   // the file last streamed, kept open to play again
+    std::string musicFile_;
+    int musicPlayback_ = 0;
     int next_ = 1;
     int volume_;
 };

@@ -116,19 +116,38 @@ void Window::draw(const Element& root, Renderer& renderer, const double* pointer
     }
     if (!frame_ || frame_->width() != pw || frame_->height() != ph) {
         frame_ = std::make_unique<CairoCanvas>(pw, ph);
-        shown_.clear();
+        shown_.reset();
     }
     renderer.renderStage(root, *frame_);
     if (pointer) drawPointer(*frame_, letterbox(pw, ph), pointer[0], pointer[1]);
     // A picture the screen already shows is not uploaded and presented again: most ticks of
     // a waiting game change nothing, and the upload is what costs.
     const unsigned char* data = frame_->data();
-    const size_t bytes = static_cast<size_t>(frame_->stride()) * ph;
-    if (shown_.size() == bytes && std::memcmp(shown_.data(), data, bytes) == 0) return;
-    shown_.assign(data, data + bytes);
+    const std::uint64_t now = digest(data, static_cast<size_t>(frame_->stride()) * ph);
+    if (shown_ == now) return;
+    shown_ = now;
     SDL_UpdateTexture(texture_, nullptr, data, frame_->stride());
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
+}
+
+std::uint64_t Window::digest(const unsigned char* data, std::size_t bytes) {
+    // Eight lanes of xor-then-multiply by an odd number, as fast as comparing with a copy: each
+    // step is one-to-one, so a lane that reads one different word ends different.
+    constexpr std::uint64_t kOdd = 0x9e3779b97f4a7c15ull;
+    std::uint64_t lane[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    std::size_t i = 0;
+    for (; i + 64 <= bytes; i += 64) {
+        for (int k = 0; k < 8; ++k) {
+            std::uint64_t w;
+            std::memcpy(&w, data + i + 8 * k, 8);
+            lane[k] = (lane[k] ^ w) * kOdd;
+        }
+    }
+    for (; i < bytes; ++i) lane[0] = (lane[0] ^ data[i]) * kOdd;
+    std::uint64_t h = bytes;
+    for (std::uint64_t l : lane) h = (h ^ l) * kOdd;
+    return h;
 }
 
 void Window::drawPointer(Canvas& c, const View& view, double x, double y) {

@@ -4,8 +4,9 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
-#include <vector>
+#include <optional>
 
 #include "platform/cairo/cairo_canvas.h"
 #include "platform/element.h"
@@ -38,9 +39,11 @@ class Window {
     // shows it unless the screen already shows that very picture.
     void draw(const Element& root, Renderer& renderer, const double* pointer);
     // The next draw presents whatever it draws (the window was exposed, resized or reset).
-    void invalidate() { shown_.clear(); }
+    void invalidate() { shown_.reset(); }
 
   private:
+    // A digest in which any one changed pixel always shows, at a fraction of a copy's cost.
+    static std::uint64_t digest(const unsigned char* data, std::size_t bytes);
     static void drawPointer(Canvas& c, const View& view, double x, double y);
 
     SDL_Window* window_ = nullptr;
@@ -48,7 +51,7 @@ class Window {
     SDL_Texture* texture_ = nullptr;
     int texW_ = 0, texH_ = 0;
     std::unique_ptr<CairoCanvas> frame_;
-    std::vector<unsigned char> shown_;  // the picture on the screen now
+    std::optional<std::uint64_t> shown_;  // a digest of the picture on the screen now
     SDL_Cursor* arrow_ = nullptr;
     SDL_Cursor* hand_ = nullptr;
     SDL_Cursor* cursor_ = nullptr;

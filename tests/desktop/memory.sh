@@ -5,7 +5,7 @@
 #   memory.sh BIN_DIR ASSETS_DIR OUT_DIR [SPEED]
 set -uo pipefail
 bin=$1 assets=$2 out=$3 speed=${4:-200}
-margin_kb=$((80 * 1024))  # above the bare window
+margin_kb=$((55 * 1024))  # above the bare window
 growth_kb=$((10 * 1024))  # the second round over the first, for the allocator's slack
 mkdir -p "$out"
 command -v Xvfb >/dev/null || { echo "memory: Xvfb is missing (tools/setup.sh installs it)"; exit 1; }
@@ -20,28 +20,34 @@ echo "memory: a bare window takes $((bare / 1024)) MB"
 
 keys=$(ls "$assets/walkthroughs")
 [ -n "$keys" ] || fail "no walkthroughs in $assets"
-# Plays the walkthroughs `rounds` times over; `rss` is the game's resident memory as last seen
-# before it quit, `hwm` its peak, in kB.
+# Plays the walkthroughs `rounds` times over; `rss` is where the game's resident memory ended
+# (the median of its last two seconds, as it gives freed memory back once a second and lets go
+# of all as it quits), `hwm` its peak, in kB.
 play() {
-  local rounds=$1 args=() line
+  local rounds=$1 args=() line now samples=()
   rss=0 hwm=0
   for _ in $(seq "$rounds"); do for k in $keys; do args+=(--autoplay "$k"); done; done
   "$bin/cookgame" --assets "$assets" --speed "$speed" --quit-after-autoplay "${args[@]}" \
     > "$out/game.log" 2>&1 &
   game_pid=$!
   while kill -0 "$game_pid" 2>/dev/null; do
+    now=0
     while read -r line; do
       case $line in
-        VmRSS:*) rss=$(echo "$line" | awk '{print $2}') ;;
+        VmRSS:*) now=$(echo "$line" | awk '{print $2}') ;;
         VmHWM:*) hwm=$(echo "$line" | awk '{print $2}') ;;
       esac
     done < <(cat "/proc/$game_pid/status" 2>/dev/null)
+    [ "$now" -gt 0 ] && samples+=("${EPOCHREALTIME//[!0-9]/} $now")
     sleep 0.05
   done
   wait "$game_pid"
   local status=$?
   game_pid=""
   [ "$status" -eq 0 ] || fail "the game exited with $status after $rounds round(s)"
+  [ "${#samples[@]}" -gt 0 ] || fail "the game's memory was never seen"
+  rss=$(printf '%s\n' "${samples[@]}" | awk -v last="${samples[-1]%% *}" \
+    'last - $1 <= 2000000 { print $2 }' | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
 }
 play 1
 one=$rss one_peak=$hwm

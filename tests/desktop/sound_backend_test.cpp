@@ -58,6 +58,9 @@ void SDLCALL postMix(void*, Uint8* bytes, int len) {
 void SDLCALL channelDone(int) {
     ++stream.finished;
 }
+void SDLCALL musicDone() {
+    ++stream.finished;
+}
 
 template <typename Cond>
 bool waitFor(Cond cond, double seconds = 60) {
@@ -77,15 +80,10 @@ class SdlSoundTest : public ::testing::Test {
         setenv("SDL_DISKAUDIODELAY", "0", 1);
         dir_ = fs::temp_directory_path() / ("cookgame-sound-" + std::to_string(getpid()));
         fs::create_directories(dir_);
-        // A tone that is never silent, so every frame it plays shows in the stream.
-        std::vector<int16_t> tone;
-        for (int f = 0; f < kToneFrames; ++f) {
-            int16_t v = (f / 50) % 2 ? kTone : static_cast<int16_t>(-kTone);
-            tone.push_back(v);
-            tone.push_back(v);
-        }
-        tone_ = (dir_ / "tone.wav").string();
-        cgtest::writeWav(tone_, tone);
+        // Tones that are never silent, so every frame they play shows in the stream: a short
+        // one as an effect, a long one as music.
+        tone_ = writeTone("tone.wav", kToneFrames);
+        longTone_ = writeTone("long.wav", kLongToneFrames);
 
         sound_ = std::make_unique<cg::SdlSound>();
         ASSERT_TRUE(sound_->ready()) << sound_->error();
@@ -98,11 +96,13 @@ class SdlSoundTest : public ::testing::Test {
         stream.reset();
         Mix_SetPostMix(postMix, nullptr);
         Mix_ChannelFinished(channelDone);
+        Mix_HookMusicFinished(musicDone);
     }
     void TearDown() override {
         if (sound_ && sound_->ready()) {
             Mix_SetPostMix(nullptr, nullptr);
             Mix_ChannelFinished(nullptr);
+            Mix_HookMusicFinished(nullptr);
         }
         sound_.reset();
         fs::remove_all(dir_);
@@ -119,10 +119,23 @@ class SdlSoundTest : public ::testing::Test {
         return stream.lastSound - stream.firstSound + 1;
     }
 
+    std::string writeTone(const std::string& name, int frames) {
+        std::vector<int16_t> tone;
+        for (int f = 0; f < frames; ++f) {
+            int16_t v = (f / 50) % 2 ? kTone : static_cast<int16_t>(-kTone);
+            tone.push_back(v);
+            tone.push_back(v);
+        }
+        std::string path = (dir_ / name).string();
+        cgtest::writeWav(path, tone);
+        return path;
+    }
+
     static constexpr int kToneFrames = 2205;
+    static constexpr int kLongToneFrames = 7 * 44100;  // long enough to stream
     static constexpr int16_t kTone = 12000;
     fs::path dir_;
-    std::string tone_;
+    std::string tone_, longTone_;
     std::unique_ptr<cg::SdlSound> sound_;
 };
 
@@ -133,6 +146,45 @@ TEST_F(SdlSoundTest, LoopCountPlaysTheAssetThatManyTimesInARow) {
         EXPECT_EQ(playedFrames(tone_, loops), static_cast<long>(times) * kToneFrames);
         EXPECT_EQ(stream.finished, 1);
     }
+}
+
+TEST_F(SdlSoundTest, ALongSoundStreamsWithTheSameLoopCountsVolumeAndPan) {
+    for (auto [loops, times] : std::vector<std::pair<int, int>>{{0, 1}, {1, 1}, {3, 3}, {-4, 1}}) {
+        SCOPED_TRACE(loops);
+        EXPECT_EQ(playedFrames(longTone_, loops), static_cast<long>(times) * kLongToneFrames);
+        EXPECT_EQ(stream.finished, 1);
+    }
+    // On the music stream, not decoded into a channel.
+    int id = sound_->play("bg", longTone_, 2);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    sound_->stop(id);
+    EXPECT_FALSE(sound_->playing(id));
+
+    sound_->setVolume(0.5, 1);
+    EXPECT_GT(playedFrames(longTone_, 1), 0);
+    EXPECT_NEAR(stream.peakLeft, 0, 0.02 * kTone);
+    EXPECT_NEAR(stream.peakRight, 0.5 * kTone, 0.02 * kTone);
+}
+
+TEST_F(SdlSoundTest, ALongSoundOverAnotherPlaysBesideItUntilStopped) {
+    int first = sound_->play("a", longTone_, 100);
+    int second = sound_->play("b", longTone_, 100);
+    ASSERT_TRUE(first > 0 && second > 0 && first != second);
+    EXPECT_TRUE(sound_->playing(first));
+    EXPECT_TRUE(sound_->playing(second));
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    sound_->stop(first);
+    EXPECT_FALSE(sound_->playing(first));
+    EXPECT_TRUE(sound_->playing(second));
+    // The stream is free again: the next long sound takes it.
+    int third = sound_->play("c", longTone_, 100);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    sound_->stopAll();
+    for (int id : {second, third}) EXPECT_FALSE(sound_->playing(id));
+    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
 TEST_F(SdlSoundTest, RecipeMusicWithLoopCountThreeSoundsForThreeLengths) {
