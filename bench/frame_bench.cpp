@@ -16,6 +16,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/core/app.h"
@@ -185,8 +186,14 @@ void worstFrame(benchmark::State& state, int w, int h) {
                 }
                 ++tick;
                 peak = std::max(peak, renderer.peakCachedBytes());
-                // The desktop game idles until its next tick; what records ahead has that time.
-                renderer.settleAhead(1 / s.stage->fps() - took);
+                // The desktop game idles until its next tick: a movie being read and the art
+                // recorded ahead have that time, and no more.
+                const double idle = 1 / s.stage->fps() - took;
+                if (s.stage->loading() && idle > 0) {
+                    std::this_thread::sleep_for(std::chrono::duration<double>(idle));
+                } else {
+                    renderer.settleAhead(idle);
+                }
             };
             draw();
             s.runner->afterTick = draw;

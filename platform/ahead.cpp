@@ -8,6 +8,7 @@ AheadJob::AheadJob(std::function<std::unique_ptr<Stage>()> make, const Matrix& a
                    std::unique_ptr<Canvas> like, int w, int h, int threads)
     : like_(std::move(like)) {
     renderer_.setRecordingThreads(threads);
+    renderer_.stopWhen(&cancelled_);
     thread_ = std::thread([this, make = std::move(make), at, w, h] {
         stage_ = make();
         if (stage_) renderer_.prerecord(stage_->root(), at, *like_, w, h);

@@ -28,6 +28,10 @@ class AheadJob {
 
     bool done() const { return done_.load(std::memory_order_acquire); }
     void wait();
+    // A frame that needed the art before it was done: the recording stops soon and what it
+    // recorded is never taken over.
+    void cancel() { cancelled_.store(true, std::memory_order_relaxed); }
+    bool cancelled() const { return cancelled_.load(std::memory_order_relaxed); }
     // What was recorded; only once done. The screen's elements live as long as the job.
     Renderer& recorded() { return renderer_; }
     std::size_t bytes() const { return bytes_.load(std::memory_order_acquire); }
@@ -37,6 +41,7 @@ class AheadJob {
     std::unique_ptr<Canvas> like_;
     Renderer renderer_;
     std::atomic<bool> done_{false};
+    std::atomic<bool> cancelled_{false};
     std::atomic<std::size_t> bytes_{0};
     std::thread thread_;
 };

@@ -444,7 +444,8 @@ void Renderer::collectAhead(Canvas& canvas, const View& view) {
         }
     }
     for (std::size_t i = 0; i < ahead_.size();) {
-        if (generation_ - aheadSince_[i] <= kKeepAhead || !ahead_[i]->done()) {
+        const bool stale = ahead_[i]->cancelled() || generation_ - aheadSince_[i] > kKeepAhead;
+        if (!stale || !ahead_[i]->done()) {
             ++i;
             continue;
         }
@@ -488,16 +489,24 @@ void Renderer::render(const Element& root, Canvas& canvas, const View& view) {
         planTree(root, view.matrix(), canvas, canvas.width(), canvas.height());
         const bool together = newTogether();
         if (together && !ahead_.empty()) {
+            std::vector<std::unique_ptr<AheadJob>> late;
             for (auto& job : ahead_) {
-                job->wait();
-                adopt(job->recorded());
+                if (job->done() && !job->cancelled()) {
+                    adopt(job->recorded());
+                    taken.push_back(std::move(job));
+                } else {
+                    // Too late for this frame, which records its own art rather than wait.
+                    job->cancel();
+                    late.push_back(std::move(job));
+                }
             }
-            // The screen's elements live until this frame has planned its own in their place.
-            taken = std::move(ahead_);
-            ahead_.clear();
-            aheadSince_.clear();
-            sightings_.clear();
-            planTree(root, view.matrix(), canvas, canvas.width(), canvas.height());
+            ahead_ = std::move(late);
+            aheadSince_.assign(ahead_.size(), generation_);
+            if (!taken.empty()) {
+                // The screen's elements live until this frame has planned its own in their place.
+                sightings_.clear();
+                planTree(root, view.matrix(), canvas, canvas.width(), canvas.height());
+            }
         }
         recordPlanned(canvas, together);
     }
@@ -774,8 +783,10 @@ void Renderer::recordPlanned(const Canvas& like, bool together) {
         s.entry->measured = true;
         unmeasured.push_back(&s);
     }
+    const auto stopped = [this] { return stop_ && stop_->load(std::memory_order_relaxed); };
     inParallel(int(unmeasured.size()), [&](int i) {
-        measure(*unmeasured[std::size_t(i)]->key, *unmeasured[std::size_t(i)]->entry, like);
+        if (!stopped())
+            measure(*unmeasured[std::size_t(i)]->key, *unmeasured[std::size_t(i)]->entry, like);
     });
 
     std::vector<TileJob> jobs;
@@ -801,7 +812,7 @@ void Renderer::recordPlanned(const Canvas& like, bool together) {
         for (TileJob& job : jobs) job.tile->surface = like.offscreen(job.tile->w, job.tile->h);
         inParallel(int(jobs.size()), [&](int i) {
             const TileJob& job = jobs[std::size_t(i)];
-            if (job.tile->surface) recordTile(*job.key, *job.tile);
+            if (job.tile->surface && !stopped()) recordTile(*job.key, *job.tile);
         });
     }
     for (const TileJob& job : jobs) {

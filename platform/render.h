@@ -5,6 +5,7 @@
 // of drawing it straight.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -77,6 +78,10 @@ class Renderer {
     // Waits at most `seconds` for the art being recorded ahead; true when none is left to wait
     // for. A front end idling until its next tick gives the recording that time.
     bool settleAhead(double seconds);
+
+    // Recording gives up on what is left once `flag` is set (a screen recorded ahead that a frame
+    // no longer waits for); what it recorded is then incomplete and must not be shown.
+    void stopWhen(const std::atomic<bool>* flag) { stop_ = flag; }
 
     // Records what drawing `root` at `m` on a w x h canvas like `like` would show, drawing
     // nothing: all of its new art, as for a new screen.
@@ -167,6 +172,7 @@ class Renderer {
     double textHeight(const Shape& s, Canvas& c);
 
     bool caching_;
+    const std::atomic<bool>* stop_ = nullptr;
     std::shared_ptr<AheadInbox> inbox_;
     std::vector<std::unique_ptr<AheadJob>> ahead_;
     std::vector<long> aheadSince_;  // the render each job was taken on

@@ -113,6 +113,8 @@ class Stage {
     // where its container puts it, so that a front end can record its art ahead. Set it before
     // the first load.
     std::function<void(std::function<std::unique_ptr<Stage>()> preview, const Matrix& at)> onLoaded;
+    // True while a movie is being read.
+    bool loading() const { return !pending_.empty(); }
     // The game whose root lies in `container`, or null.
     Game* gameIn(const Element& container) const;
     Game* shell() const { return games_.empty() ? nullptr : games_.front().get(); }
