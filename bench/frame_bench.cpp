@@ -16,6 +16,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/core/app.h"
@@ -160,12 +161,14 @@ void worstFrame(benchmark::State& state, int w, int h) {
     std::vector<unsigned char> pixels(static_cast<size_t>(stride) * h);
     std::string slowest;
     long frames = 0;
+    std::size_t peak = 0;
     for (auto _ : state) {
         double worst = 0;
         for (const auto& path : scripts) {
             Scene s;
             cg::Renderer renderer;
             renderer.setRecordingThreads(cg::spareThreads());
+            s.stage->onLoaded = renderer.aheadPoster();
             int tick = 0;
             const auto draw = [&] {
                 const auto start = std::chrono::steady_clock::now();
@@ -182,6 +185,15 @@ void worstFrame(benchmark::State& state, int w, int h) {
                               std::to_string(tick);
                 }
                 ++tick;
+                peak = std::max(peak, renderer.peakCachedBytes());
+                // The desktop game idles until its next tick: a movie being read and the art
+                // recorded ahead have that time, and no more.
+                const double idle = 1 / s.stage->fps() - took;
+                if (s.stage->loading() && idle > 0) {
+                    std::this_thread::sleep_for(std::chrono::duration<double>(idle));
+                } else {
+                    renderer.settleAhead(idle);
+                }
             };
             draw();
             s.runner->afterTick = draw;
@@ -198,6 +210,7 @@ void worstFrame(benchmark::State& state, int w, int h) {
     state.SetLabel(slowest);
     state.counters["frames"] =
         benchmark::Counter(double(frames), benchmark::Counter::kAvgIterations);
+    state.counters["peakCachedMB"] = double(peak) / (1 << 20);
 }
 
 void plainCopy(benchmark::State& state, int w, int h) {

@@ -1,12 +1,14 @@
 #include "platform/render.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <functional>
 #include <system_error>
 #include <thread>
 
+#include "platform/ahead.h"
 #include "platform/catalog.h"
 #include "platform/drawing.h"
 
@@ -29,6 +31,8 @@ constexpr long kNewTogether = 4;
 // returns); a key seen only once is dropped sooner, as a moving element makes a new one a frame.
 constexpr long kKeepSurface = 300;
 constexpr long kKeepSeen = 2;
+// A screen recorded ahead that no frame has shown after this many renders is let go.
+constexpr long kKeepAhead = 300;
 
 double unit(double v) {
     return v >= 0 ? std::min(v, 1.0) : 0.0;
@@ -343,11 +347,25 @@ int spareThreads() {
     return std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, 3);
 }
 
+Renderer::Renderer(bool caching) : caching_(caching), inbox_(std::make_shared<AheadInbox>()) {}
+
+Renderer::~Renderer() {
+    std::vector<std::unique_ptr<AheadJob>> posted;
+    {
+        std::lock_guard lock(inbox_->mutex);
+        inbox_->closed = true;
+        posted = std::move(inbox_->jobs);
+    }
+}
+
 void Renderer::setCaching(bool on) {
     caching_ = on;
     if (!on) {
         cache_.clear();
         bytes_ = 0;
+        ahead_.clear();
+        aheadSince_.clear();
+        inbox_->take();
     }
 }
 
@@ -358,25 +376,145 @@ std::size_t Renderer::cachedSurfaces() const {
     return n;
 }
 
+std::function<void(std::function<std::unique_ptr<Stage>()>, const Matrix&)> Renderer::aheadPoster()
+    const {
+    return [inbox = inbox_](std::function<std::unique_ptr<Stage>()> preview, const Matrix& at) {
+        inbox->post(std::move(preview), at);
+    };
+}
+
+bool Renderer::settleAhead(double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        bool busy = false;
+        {
+            std::lock_guard lock(inbox_->mutex);
+            for (const auto& job : inbox_->jobs) busy = busy || !job->done();
+        }
+        for (const auto& job : ahead_) busy = busy || !job->done();
+        if (!busy) return true;
+        if (std::chrono::steady_clock::now() >= until) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
+
+std::size_t Renderer::aheadBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& job : ahead_) bytes += job->bytes();
+    return bytes;
+}
+
+void Renderer::planTree(const Element& root, const Matrix& m, Canvas& like, int w, int h) {
+    PlanCanvas plan(w, h, like);
+    planning_ = true;
+    drawElement(root, plan, m, 1);
+    planning_ = false;
+}
+
+void Renderer::prerecord(const Element& root, const Matrix& m, Canvas& like, int w, int h) {
+    if (!caching_) return;
+    ++generation_;
+    budget_ =
+        std::clamp(kCanvasesCached * std::size_t(std::max(w, 0)) * std::size_t(std::max(h, 0)) * 4,
+                   kMinCacheBudget, kMaxCacheBudget);
+    planTree(root, m, like, w, h);
+    recordPlanned(like, true);
+    peakBytes_ = std::max(peakBytes_, cachedBytes());
+}
+
+void Renderer::collectAhead(Canvas& canvas, const View& view) {
+    // What screens posted ahead are recorded for: this canvas's size and view, told to the inbox
+    // only when they change, so that a frame takes no lock.
+    if (canvas.width() != likeW_ || canvas.height() != likeH_ || view.scale != likeView_.scale ||
+        view.x != likeView_.x || view.y != likeView_.y) {
+        likeW_ = canvas.width();
+        likeH_ = canvas.height();
+        likeView_ = view;
+        std::lock_guard lock(inbox_->mutex);
+        inbox_->like = canvas.offscreen(1, 1);
+        inbox_->w = likeW_;
+        inbox_->h = likeH_;
+        inbox_->view = view.matrix();
+        inbox_->threads = threads_;
+    }
+    if (inbox_->posted.load(std::memory_order_acquire)) {
+        for (auto& job : inbox_->take()) {
+            ahead_.push_back(std::move(job));
+            aheadSince_.push_back(generation_);
+        }
+    }
+    for (std::size_t i = 0; i < ahead_.size();) {
+        const bool stale = ahead_[i]->cancelled() || generation_ - aheadSince_[i] > kKeepAhead;
+        if (!stale || !ahead_[i]->done()) {
+            ++i;
+            continue;
+        }
+        ahead_.erase(ahead_.begin() + long(i));
+        aheadSince_.erase(aheadSince_.begin() + long(i));
+    }
+}
+
+void Renderer::adopt(Renderer& from) {
+    for (auto& [key, theirs] : from.cache_) {
+        if (!theirs.measured) continue;
+        Entry& mine = cache_[key];
+        // Art already recorded here stays; a sighting this frame made but has not measured yet
+        // is replaced.
+        if (mine.measured) continue;
+        const int renders = mine.renders;
+        const long used = mine.used;
+        mine = std::move(theirs);
+        // Seen by the screen ahead and, if this frame planned it, by this frame.
+        mine.renders = renders + 1;
+        mine.used = used;
+        bytes_ += bytesOf(mine);
+    }
+    from.cache_.clear();
+    from.bytes_ = 0;
+}
+
 void Renderer::render(const Element& root, Canvas& canvas, const View& view) {
     ++generation_;
     scale_ = view.scale > 0 && std::isfinite(view.scale) ? view.scale : 1;
     budget_ =
         std::clamp(kCanvasesCached * std::size_t(canvas.width()) * std::size_t(canvas.height()) * 4,
                    kMinCacheBudget, kMaxCacheBudget);
+    std::vector<std::unique_ptr<AheadJob>> taken;
     if (caching_) {
+        collectAhead(canvas, view);
         // First the art this frame shows for the first time is recorded, all at once, then the
-        // frame is composited.
-        PlanCanvas plan(canvas.width(), canvas.height(), canvas);
-        planning_ = true;
-        drawElement(root, plan, view.matrix(), 1);
-        planning_ = false;
-        recordPlanned(canvas);
+        // frame is composited. A frame that shows much new art may be a screen recorded ahead:
+        // what was recorded is taken over (waited for if need be, never shown half done) and
+        // the frame planned again.
+        planTree(root, view.matrix(), canvas, canvas.width(), canvas.height());
+        const bool together = newTogether();
+        if (together && !ahead_.empty()) {
+            std::vector<std::unique_ptr<AheadJob>> late;
+            for (auto& job : ahead_) {
+                if (job->done() && !job->cancelled()) {
+                    adopt(job->recorded());
+                    taken.push_back(std::move(job));
+                } else {
+                    // Too late for this frame, which records its own art rather than wait.
+                    job->cancel();
+                    late.push_back(std::move(job));
+                }
+            }
+            ahead_ = std::move(late);
+            aheadSince_.assign(ahead_.size(), generation_);
+            if (!taken.empty()) {
+                // The screen's elements live until this frame has planned its own in their place.
+                sightings_.clear();
+                planTree(root, view.matrix(), canvas, canvas.width(), canvas.height());
+            }
+        }
+        recordPlanned(canvas, together);
     }
     canvas.save();
     drawElement(root, canvas, view.matrix(), 1);
     canvas.restore();
     sweep();
+    peakBytes_ = std::max(peakBytes_, cachedBytes());
 }
 
 void Renderer::renderStage(const Element& root, Canvas& canvas, int stageW, int stageH) {
@@ -622,7 +760,12 @@ void Renderer::recordTile(const Key& key, Tile& tile) {
         drawShape(shape, *tile.surface);
 }
 
-void Renderer::recordPlanned(const Canvas& like) {
+bool Renderer::newTogether() const {
+    return std::count_if(sightings_.begin(), sightings_.end(),
+                         [](const Sighting& s) { return s.entry->renders == 1; }) >= kNewTogether;
+}
+
+void Renderer::recordPlanned(const Canvas& like, bool together) {
     const auto inParallel = [&](int n, const std::function<void(int)>& task) {
         if (n > 1 && threads_ > 0) {
             workers(threads_).run(n, task);
@@ -634,16 +777,16 @@ void Renderer::recordPlanned(const Canvas& like) {
     // new screen); a lone newcomer, often an element moving to a new place every frame, is drawn
     // straight, and recorded if it is seen again.
     const auto firstSeen = [](const Sighting& s) { return s.entry->renders == 1; };
-    const bool together =
-        std::count_if(sightings_.begin(), sightings_.end(), firstSeen) >= kNewTogether;
     std::vector<Sighting*> unmeasured;
     for (Sighting& s : sightings_) {
         if (s.entry->measured || (!together && firstSeen(s))) continue;
         s.entry->measured = true;
         unmeasured.push_back(&s);
     }
+    const auto stopped = [this] { return stop_ && stop_->load(std::memory_order_relaxed); };
     inParallel(int(unmeasured.size()), [&](int i) {
-        measure(*unmeasured[std::size_t(i)]->key, *unmeasured[std::size_t(i)]->entry, like);
+        if (!stopped())
+            measure(*unmeasured[std::size_t(i)]->key, *unmeasured[std::size_t(i)]->entry, like);
     });
 
     std::vector<TileJob> jobs;
@@ -669,7 +812,7 @@ void Renderer::recordPlanned(const Canvas& like) {
         for (TileJob& job : jobs) job.tile->surface = like.offscreen(job.tile->w, job.tile->h);
         inParallel(int(jobs.size()), [&](int i) {
             const TileJob& job = jobs[std::size_t(i)];
-            if (job.tile->surface) recordTile(*job.key, *job.tile);
+            if (job.tile->surface && !stopped()) recordTile(*job.key, *job.tile);
         });
     }
     for (const TileJob& job : jobs) {

@@ -5,6 +5,7 @@
 // of drawing it straight.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -19,6 +20,10 @@
 #include "platform/element.h"
 
 namespace cg {
+
+class Stage;
+class AheadJob;
+struct AheadInbox;
 
 inline constexpr int kStageWidth = 800;
 inline constexpr int kStageHeight = 600;
@@ -39,7 +44,10 @@ int spareThreads();
 
 class Renderer {
   public:
-    explicit Renderer(bool caching = true) : caching_(caching) {}
+    explicit Renderer(bool caching = true);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
 
     // Off also drops what is cached.
     void setCaching(bool on);
@@ -60,8 +68,29 @@ class Renderer {
     // can); 0, the default, records on the caller's thread.
     void setRecordingThreads(int threads) { threads_ = threads; }
 
+    // Records ahead, callable from any thread (a loader's): `preview` makes, on a thread of its
+    // own, a stage whose root shows a screen about to be shown where `at` (stage coordinates)
+    // puts it. The first frame that shows much new art takes over what was recorded, waiting for
+    // it if need be; what no frame shows within a few seconds is let go. Nothing is recorded
+    // before the first frame, whose canvas tells the size.
+    std::function<void(std::function<std::unique_ptr<Stage>()> preview, const Matrix& at)>
+    aheadPoster() const;
+    // Waits at most `seconds` for the art being recorded ahead; true when none is left to wait
+    // for. A front end idling until its next tick gives the recording that time.
+    bool settleAhead(double seconds);
+
+    // Recording gives up on what is left once `flag` is set (a screen recorded ahead that a frame
+    // no longer waits for); what it recorded is then incomplete and must not be shown.
+    void stopWhen(const std::atomic<bool>* flag) { stop_ = flag; }
+
+    // Records what drawing `root` at `m` on a w x h canvas like `like` would show, drawing
+    // nothing: all of its new art, as for a new screen.
+    void prerecord(const Element& root, const Matrix& m, Canvas& like, int w, int h);
+
     std::size_t cachedSurfaces() const;
-    std::size_t cachedBytes() const { return bytes_; }
+    // Recorded art held, that recorded ahead included, now and at most since the renderer began.
+    std::size_t cachedBytes() const { return bytes_ + aheadBytes(); }
+    std::size_t peakCachedBytes() const { return peakBytes_; }
 
   private:
     // Static art of one symbol frame, or a keyed item at one pose, as drawn through one linear
@@ -121,7 +150,13 @@ class Renderer {
     void drawGlowing(const Element& e, Canvas& c, const Matrix& m, double alpha);
     void clipTransition(const Element& e, const Transition& t, Canvas& c, const Matrix& m);
     void plan(const Element& e, const Key& key, int x, int y, Canvas& c);
-    void recordPlanned(const Canvas& like);
+    void planTree(const Element& root, const Matrix& m, Canvas& like, int w, int h);
+    bool newTogether() const;
+    void recordPlanned(const Canvas& like, bool together);
+    // Ahead: the jobs posted, those the frame being planned needs, and their art taken over.
+    void collectAhead(Canvas& canvas, const View& view);
+    void adopt(Renderer& from);
+    std::size_t aheadBytes() const;
     void measure(const Key& key, Entry& entry, const Canvas& like);
     void recordTile(const Key& key, Tile& tile);
     static bool shown(const Tile& t, int x, int y, int w, int h);
@@ -137,6 +172,13 @@ class Renderer {
     double textHeight(const Shape& s, Canvas& c);
 
     bool caching_;
+    const std::atomic<bool>* stop_ = nullptr;
+    std::shared_ptr<AheadInbox> inbox_;
+    std::vector<std::unique_ptr<AheadJob>> ahead_;
+    std::vector<long> aheadSince_;  // the render each job was taken on
+    int likeW_ = 0, likeH_ = 0;
+    View likeView_;
+    std::size_t peakBytes_ = 0;
     bool planning_ = false;  // walking the tree for art to record, drawing nothing
     int threads_ = 0;
     std::vector<Sighting> sightings_;

@@ -91,6 +91,14 @@ bool Stage::onStage(const Element& e) const {
     return at == root_.get() && !e.removed();
 }
 
+void Stage::runLoaded(const std::string& key, std::shared_ptr<const Movie> movie) {
+    ++tick_;
+    run(key, std::move(movie));
+    bool played = false;
+    visit(*root_, played);
+    advanceEffects();
+}
+
 int Stage::seconds(double s) const {
     return std::max(1, static_cast<int>(std::lround(s * fps_)));
 }
@@ -174,11 +182,21 @@ void Stage::load(Element& container, const std::string& key) {
     p.key = key;
     p.container = container.shared_from_this();
     const std::string path = assetsDir_ + "/" + key + ".movie";
-    p.result = std::async(kLoadPolicy, [path] {
-        std::string error;
-        auto movie = loadMovieFile(path, error);
-        return std::make_pair(std::shared_ptr<const Movie>(std::move(movie)), error);
-    });
+    auto preview = [dir = assetsDir_, settings = services_.settings, factory = factory_,
+                    key](std::shared_ptr<const Movie> movie) {
+        Services services;
+        services.settings = settings;
+        auto stage = std::make_unique<Stage>(dir, services, factory, nullptr);
+        stage->runLoaded(key, std::move(movie));
+        return stage;
+    };
+    p.result =
+        std::async(kLoadPolicy, [path, loaded = onLoaded, preview, at = container.toStage()] {
+            std::string error;
+            std::shared_ptr<const Movie> movie = loadMovieFile(path, error);
+            if (movie && loaded) loaded([preview, movie] { return preview(movie); }, at);
+            return std::make_pair(movie, error);
+        });
     pending_.push_back(std::move(p));
 }
 

@@ -40,6 +40,9 @@ class Stage {
     bool startShell(const std::string& key = "shell");
     // Starts a movie with its controller on the stage's root, replacing what the root holds.
     Game* run(const std::string& key, std::shared_ptr<const Movie> movie);
+    // The same as the tick on which a load of it ends would: effects that its first frame starts
+    // take their first step.
+    void runLoaded(const std::string& key, std::shared_ptr<const Movie> movie);
 
     // One tick; false when it changed nothing that could show (nothing played, moved, faded,
     // loaded or ended), so a front end need not draw the stage again.
@@ -105,6 +108,13 @@ class Stage {
     // Starts reading `<key>.movie` off the main thread; on a later tick its game replaces whatever
     // `container` holds. A file that fails to load is reported as a diagnostic.
     void load(Element& container, const std::string& key);
+    // Told on the loader thread once a movie is read, before the tick that shows its game: a way
+    // to make the game's first frame on a stage of its own (its logic without services) and
+    // where its container puts it, so that a front end can record its art ahead. Set it before
+    // the first load.
+    std::function<void(std::function<std::unique_ptr<Stage>()> preview, const Matrix& at)> onLoaded;
+    // True while a movie is being read.
+    bool loading() const { return !pending_.empty(); }
     // The game whose root lies in `container`, or null.
     Game* gameIn(const Element& container) const;
     Game* shell() const { return games_.empty() ? nullptr : games_.front().get(); }

@@ -1,0 +1,159 @@
+// A recipe's first screen recorded while its movie loads: the frame that shows it takes the
+// recorded art over, and every frame, predicted or not, is the picture drawn without it.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "platform/ahead.h"
+#include "platform/cairo/cairo_canvas.h"
+#include "platform/render.h"
+#include "platform/stage.h"
+#include "support.h"
+
+namespace cg::test {
+namespace {
+
+// The window's canvas, counting the offscreen canvases made from it (recorded tiles among them).
+class CountingCanvas final : public Canvas {
+  public:
+    CountingCanvas(int w, int h) : real(w, h) {}
+    int width() const override { return real.width(); }
+    int height() const override { return real.height(); }
+    void save() override { real.save(); }
+    void restore() override { real.restore(); }
+    void setTransform(const Matrix& m) override { real.setTransform(m); }
+    void setAlpha(double a) override { real.setAlpha(a); }
+    double alpha() const override { return real.alpha(); }
+    void pushGroup() override { real.pushGroup(); }
+    void popGroup() override { real.popGroup(); }
+    void clear(const Color& c) override { real.clear(c); }
+    void beginPath() override { real.beginPath(); }
+    void moveTo(double x, double y) override { real.moveTo(x, y); }
+    void lineTo(double x, double y) override { real.lineTo(x, y); }
+    void cubicTo(double a, double b, double c, double d, double x, double y) override {
+        real.cubicTo(a, b, c, d, x, y);
+    }
+    void quadTo(double a, double b, double x, double y) override { real.quadTo(a, b, x, y); }
+    void closePath() override { real.closePath(); }
+    void rect(double x, double y, double w, double h) override { real.rect(x, y, w, h); }
+    void roundedRect(double x, double y, double w, double h, double r) override {
+        real.roundedRect(x, y, w, h, r);
+    }
+    void ellipse(double cx, double cy, double rx, double ry) override {
+        real.ellipse(cx, cy, rx, ry);
+    }
+    void fill(const Color& c) override { real.fill(c); }
+    void stroke(const Color& c, double w) override { real.stroke(c, w); }
+    void fillText(const std::string& t, const Rect& b, const TextStyle& s,
+                  const Color& c) override {
+        real.fillText(t, b, s, c);
+    }
+    double textHeight(const std::string& t, double w, const TextStyle& s) override {
+        return real.textHeight(t, w, s);
+    }
+    void clipCircle(double cx, double cy, double r) override { real.clipCircle(cx, cy, r); }
+    void clipRects(const std::vector<Rect>& rects) override { real.clipRects(rects); }
+    std::unique_ptr<Canvas> offscreen(int w, int h) const override {
+        if (w > 1 || h > 1) ++surfaces;
+        return real.offscreen(w, h);
+    }
+    void drawCanvas(const Canvas& layer, int x, int y) override { real.drawCanvas(layer, x, y); }
+    void drawGlow(const Canvas& layer, int x, int y, const Glow& g) override {
+        real.drawGlow(layer, x, y, g);
+    }
+
+    CairoCanvas real;
+    mutable int surfaces = 0;
+};
+
+bool samePixels(const CairoCanvas& a, const CairoCanvas& b) {
+    return a.width() == b.width() && a.height() == b.height() &&
+           std::memcmp(a.data(), b.data(), std::size_t(a.stride()) * std::size_t(a.height())) == 0;
+}
+
+// The app from its start, drawn each tick by a renderer that records ahead and by one that does
+// not, at a size where the view scales the stage.
+struct TwoRenderers {
+    AppRun app;
+    Renderer ahead, plain;
+    int w = 1000, h = 700;
+    int aheadSurfaces = 0, plainSurfaces = 0;
+    bool same = true;
+
+    TwoRenderers() {
+        ahead.setRecordingThreads(2);
+        app.stage->onLoaded = ahead.aheadPoster();
+        app.runner->afterTick = [this] { frame(); };
+        frame();
+    }
+    void frame() {
+        // What records ahead is given the time the game idles between ticks.
+        ahead.settleAhead(1.0);
+        CountingCanvas a(w, h), p(w, h);
+        ahead.renderStage(app.stage->root(), a);
+        plain.renderStage(app.stage->root(), p);
+        aheadSurfaces = a.surfaces;
+        plainSurfaces = p.surfaces;
+        same = same && samePixels(a.real, p.real);
+    }
+};
+
+TEST(AheadTest, ARecipesFirstScreenIsRecordedWhileItLoadsAndDrawsTheSame) {
+    TwoRenderers r;
+    r.app("until state title within 200");
+    r.app("click shell/playBut");
+    r.app("until state menu");
+    r.app("tick 60");  // the menu settles, its art recorded
+    ASSERT_TRUE(r.same);
+    r.app("click shell/baked");
+    // The click's frame; the load ends and the title shows on the next tick.
+    r.app("tick 1");
+    EXPECT_EQ(r.app.stage->hosted()->screen(), "title");
+    EXPECT_GT(r.plainSurfaces, 4) << "the title's art is new: recorded in its frame";
+    // What the menu beneath it newly shows is still recorded in the frame.
+    EXPECT_LE(r.aheadSurfaces * 3, r.plainSurfaces)
+        << "the title's art was recorded ahead: " << r.aheadSurfaces << " of " << r.plainSurfaces
+        << " surfaces made in its frame";
+    EXPECT_TRUE(r.same);
+    EXPECT_GT(r.ahead.peakCachedBytes(), 0u);
+
+    // Screens that nothing predicted are recorded in their frames, as without recording ahead.
+    r.app("click game/playBut");
+    r.app("tick 40");
+    EXPECT_NE(r.app.stage->hosted()->screen(), "title");
+    EXPECT_TRUE(r.same);
+}
+
+TEST(AheadTest, WhatNoFrameShowsIsLetGoAndARendererGoneTakesNoMore) {
+    auto ahead = std::make_unique<Renderer>();
+    CairoCanvas canvas(400, 300);
+    AppRun app;
+    const auto post = ahead->aheadPoster();
+    // Before any frame the size is unknown: nothing is recorded.
+    post([&] { return std::unique_ptr<Stage>(); }, {});
+    EXPECT_TRUE(ahead->settleAhead(0));
+    ahead->renderStage(app.stage->root(), canvas);
+    const std::size_t before = ahead->cachedBytes();
+
+    // A screen recorded ahead that never shows: the shell's own first frame, on a stage of its own.
+    const std::string assets = COOKGAME_ASSETS_DIR;
+    auto preview = [assets] {
+        auto stage = std::make_unique<Stage>(assets, Services{}, nullptr, nullptr);
+        stage->startShell();
+        return stage;
+    };
+    post(preview, {1, 0, 0, 1, 3.5, 0});
+    EXPECT_TRUE(ahead->settleAhead(5));
+    ahead->renderStage(app.stage->root(), canvas);
+    const std::size_t held = ahead->cachedBytes();
+    EXPECT_GT(held, before);
+    for (int i = 0; i < 320; ++i) ahead->renderStage(app.stage->root(), canvas);
+    EXPECT_LT(ahead->cachedBytes(), held);
+
+    ahead.reset();
+    post(preview, {});  // the renderer is gone: nothing starts, nothing breaks
+}
+
+}  // namespace
+}  // namespace cg::test
