@@ -329,6 +329,31 @@ PixelBox pixels(const Box& b, int pad) {
     return {lo(b.x0) - pad, lo(b.y0) - pad, hi(b.x1) + pad, hi(b.y1) + pad};
 }
 
+// Whether boxes within `want` fill it: in every band between their edges, the spans of the
+// boxes across the band join from one side to the other.
+bool fills(const std::vector<PixelBox>& boxes, const PixelBox& want) {
+    if (boxes.empty()) return false;
+    std::vector<int> edges{want.y0};
+    for (const PixelBox& b : boxes) edges.insert(edges.end(), {b.y0, b.y1});
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<std::pair<int, int>> spans;
+    for (const int y : edges) {
+        if (y >= want.y1) break;
+        spans.clear();
+        for (const PixelBox& b : boxes)
+            if (b.y0 <= y && y < b.y1) spans.emplace_back(b.x0, b.x1);
+        std::sort(spans.begin(), spans.end());
+        int reach = want.x0;
+        for (const auto& [from, to] : spans) {
+            if (from > reach) break;
+            reach = std::max(reach, to);
+        }
+        if (reach < want.x1) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void stopRecordingThreads() {
@@ -407,12 +432,14 @@ std::size_t Renderer::aheadBytes() const {
 void Renderer::planTree(const Element& root, const Matrix& m, Canvas& like, int w, int h) {
     PlanCanvas plan(w, h, like);
     planning_ = true;
+    hiding_ = cover_ != nullptr;
     drawElement(root, plan, m, 1);
-    planning_ = false;
+    planning_ = hiding_ = false;
 }
 
 void Renderer::prerecord(const Element& root, const Matrix& m, Canvas& like, int w, int h) {
     if (!caching_) return;
+    cover_ = nullptr;
     ++generation_;
     budget_ =
         std::clamp(kCanvasesCached * std::size_t(std::max(w, 0)) * std::size_t(std::max(h, 0)) * 4,
@@ -474,6 +501,11 @@ void Renderer::adopt(Renderer& from) {
 }
 
 void Renderer::render(const Element& root, Canvas& canvas, const View& view) {
+    cover_ = nullptr;
+    paint(root, canvas, view);
+}
+
+void Renderer::paint(const Element& root, Canvas& canvas, const View& view) {
     ++generation_;
     scale_ = view.scale > 0 && std::isfinite(view.scale) ? view.scale : 1;
     budget_ =
@@ -511,7 +543,9 @@ void Renderer::render(const Element& root, Canvas& canvas, const View& view) {
         recordPlanned(canvas, together);
     }
     canvas.save();
+    hiding_ = cover_ != nullptr;
     drawElement(root, canvas, view.matrix(), 1);
+    hiding_ = false;
     canvas.restore();
     sweep();
     peakBytes_ = std::max(peakBytes_, cachedBytes());
@@ -520,22 +554,89 @@ void Renderer::render(const Element& root, Canvas& canvas, const View& view) {
 void Renderer::renderStage(const Element& root, Canvas& canvas, int stageW, int stageH) {
     const View view = letterbox(canvas.width(), canvas.height(), stageW, stageH);
     const bool bars = view.x > 0 || view.y > 0;
+    cover_ = nullptr;
+    // The clip lets what lies beneath show through in part along an edge that falls within a
+    // pixel, so only a stage on whole pixels is ever covered.
+    const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-6; };
+    Box area;
+    area.add(std::max(view.x, 0.0), std::max(view.y, 0.0));
+    area.add(std::min(view.x + stageW * view.scale, double(canvas.width())),
+             std::min(view.y + stageH * view.scale, double(canvas.height())));
+    if (culling_ && whole(area.x0) && whole(area.y0) && whole(area.x1) && whole(area.y1) &&
+        area.x1 > area.x0 && area.y1 > area.y0)
+        findCover(root, view.matrix(), area);
     canvas.clear(bars ? kBlack : kWhite);
     canvas.save();
     canvas.setTransform(view.matrix());
     canvas.clipRects({{0, 0, double(stageW), double(stageH)}});
-    if (bars) {
+    if (bars && !cover_) {
         canvas.beginPath();
         canvas.rect(0, 0, stageW, stageH);
         canvas.fill(kWhite);
     }
-    render(root, canvas, view);
+    paint(root, canvas, view);
     if (overlay) overlay(canvas, view);
     canvas.restore();
 }
 
+void Renderer::findCover(const Element& e, const Matrix& parent, const Box& area) {
+    // Only what is drawn straight at full strength hides: through a fade, a glow or a
+    // transition what lies beneath may show.
+    if (!e.visible() || e.removed() || e.glow || e.transition || !(e.pose().alpha >= 1)) return;
+    const Matrix m = parent * e.local();
+    if (!usable(m)) return;
+    if (const Symbol* s = e.symbol()) {
+        for (const ArtItem& item : s->art) {
+            if (e.frame() < item.from || e.frame() > item.to) continue;
+            if (covers(item, item.poseAt(item.keys.size() <= 1 ? item.from : e.frame()), m, area)) {
+                cover_ = &e;
+                break;
+            }
+        }
+    }
+    for (const auto& child : e.children()) findCover(*child, m, area);
+}
+
+bool Renderer::covers(const ArtItem& item, const Pose& pose, const Matrix& m, const Box& area) {
+    // A thousandth of a pixel is far below what the rasteriser resolves.
+    constexpr double kSlack = 1e-3;
+    const Matrix im = m * Matrix::of(pose);
+    if (!(pose.alpha >= 1) || !usable(im) || im.b != 0 || im.c != 0) return false;
+    const PixelBox want{int(std::lround(area.x0)), int(std::lround(area.y0)),
+                        int(std::lround(area.x1)), int(std::lround(area.y1))};
+    // The whole pixels that each opaque rectangle fills: nothing beneath shows there, whatever
+    // the others' edges do (a wall and a counter that meet within a row of pixels each leave
+    // part of it to what lies beneath).
+    const auto inner = [&](double lo, double hi, int from, int to) {
+        return std::pair{int(std::clamp(std::ceil(lo - kSlack), double(from), double(to))),
+                         int(std::clamp(std::floor(hi + kSlack), double(from), double(to)))};
+    };
+    std::vector<PixelBox> filled;
+    for (const Shape& s : item.shapes) {
+        if (s.kind != ShapeKind::Rect || s.radius > 0 || !s.fill || !(s.fill->a >= 1) ||
+            !(s.w > 0) || !(s.h > 0))
+            continue;
+        double x0 = s.x, y0 = s.y, x1 = s.x + s.w, y1 = s.y + s.h;
+        im.apply(x0, y0);
+        im.apply(x1, y1);
+        const auto [px0, px1] = inner(std::min(x0, x1), std::max(x0, x1), want.x0, want.x1);
+        const auto [py0, py1] = inner(std::min(y0, y1), std::max(y0, y1), want.y0, want.y1);
+        if (px1 > px0 && py1 > py0) filled.push_back({px0, py0, px1, py1});
+    }
+    return fills(filled, want);
+}
+
+bool Renderer::holdsCover(const Element& e) const {
+    for (const Element* p = cover_; p; p = p->parent())
+        if (p == &e) return true;
+    return false;
+}
+
 void Renderer::drawElement(const Element& e, Canvas& c, const Matrix& parent, double alpha) {
     if (!e.visible() || e.removed()) return;
+    // Painted wholly before the cover. Planning walks it still, keeping its recorded art for
+    // when it shows again.
+    if (hiding_ && !planning_ && !holdsCover(e)) return;
     const double a = alpha * unit(e.pose().alpha);
     if (!(a > 0)) return;
     const Matrix m = parent * e.local();
@@ -573,9 +674,12 @@ void Renderer::drawElement(const Element& e, Canvas& c, const Matrix& parent, do
 }
 
 void Renderer::drawContent(const Element& e, Canvas& c, const Matrix& m, double alpha) {
+    // The cover's element draws all of its art, earlier items too: its runs of static art stay
+    // the runs recorded without culling.
+    if (hiding_ && &e == cover_) hiding_ = false;
     drawArt(e, c, m, alpha);
     for (const auto& child : e.children()) drawElement(*child, c, m, alpha);
-    if (e.drawing && !planning_) drawDrawing(*e.drawing, c, m, alpha);
+    if (e.drawing && !planning_ && !hiding_) drawDrawing(*e.drawing, c, m, alpha);
 }
 
 void Renderer::drawArt(const Element& e, Canvas& c, const Matrix& m, double alpha) {
@@ -589,6 +693,7 @@ void Renderer::drawArt(const Element& e, Canvas& c, const Matrix& m, double alph
         if (!run.empty()) drawStatic(e, c, m, alpha, run);
         run.clear();
     };
+    if (hiding_ && !planning_) return;
     for (int i = 0; i < int(s->art.size()); ++i) {
         const ArtItem& item = s->art[std::size_t(i)];
         if (frame < item.from || frame > item.to) continue;
@@ -699,6 +804,15 @@ std::size_t Renderer::bytesOf(const Entry& entry) {
 }
 
 void Renderer::plan(const Element& e, const Key& key, int x, int y, Canvas& c) {
+    if (hiding_) {
+        // Hidden art is not recorded; what is recorded already stays, as it did while shown.
+        if (const auto it = cache_.find(key);
+            it != cache_.end() && it->second.used != generation_) {
+            ++it->second.renders;
+            it->second.used = generation_;
+        }
+        return;
+    }
     auto [it, fresh] = cache_.try_emplace(key);
     Entry& entry = it->second;
     if (!fresh) {

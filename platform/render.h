@@ -52,11 +52,14 @@ class Renderer {
     // Off also drops what is cached.
     void setCaching(bool on);
     bool caching() const { return caching_; }
+    // Off draws the hidden art too: the reference that pictures drawn without it must match.
+    void setCulling(bool on) { culling_ = on; }
 
     // Draws `root` at its own local matrix, and all that it holds, through the view.
     void render(const Element& root, Canvas& canvas, const View& view);
     // The whole picture: black bars, the white stage letterboxed into the canvas and the tree
-    // clipped to the stage.
+    // clipped to the stage. Art that an opaque rectangle painted later hides on the whole stage
+    // (a recipe's screen over the menu beneath it) is neither recorded nor drawn.
     void renderStage(const Element& root, Canvas& canvas, int stageW = kStageWidth,
                      int stageH = kStageHeight);
 
@@ -134,6 +137,13 @@ class Renderer {
         Tile* tile;
     };
 
+    // Finds the last element, in the order of painting, whose own art covers `area` (device
+    // pixels) with opaque rectangles: what is painted before its art does not show.
+    void findCover(const Element& e, const Matrix& parent, const Box& area);
+    static bool covers(const ArtItem& item, const Pose& pose, const Matrix& m, const Box& area);
+    bool holdsCover(const Element& e) const;
+    void paint(const Element& root, Canvas& canvas, const View& view);
+
     void drawElement(const Element& e, Canvas& c, const Matrix& parent, double alpha);
     void drawContent(const Element& e, Canvas& c, const Matrix& m, double alpha);
     void drawArt(const Element& e, Canvas& c, const Matrix& m, double alpha);
@@ -172,6 +182,9 @@ class Renderer {
     double textHeight(const Shape& s, Canvas& c);
 
     bool caching_;
+    bool culling_ = true;
+    const Element* cover_ = nullptr;
+    bool hiding_ = false;  // walking what comes before the cover
     const std::atomic<bool>* stop_ = nullptr;
     std::shared_ptr<AheadInbox> inbox_;
     std::vector<std::unique_ptr<AheadJob>> ahead_;
