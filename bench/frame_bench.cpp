@@ -3,8 +3,10 @@
 // recipe screen, with and without the cache of static art, at the stage's size and at full HD.
 // The busiest screen is the one with the most visible elements among those the recipes'
 // walkthroughs pass through; without walkthroughs, a recipe's title screen. WorstFrame plays every
-// walkthrough, drawing each tick as the desktop game does, and reports its slowest frame; PlainCopy
-// is a copy of a full-stage image, the least any frame costs, to read frames against.
+// walkthrough, drawing each tick as the desktop game does, and reports its slowest frame (the
+// label names the three slowest, `missed` counts the frames over 4 ms at the stage's size and over
+// 8 ms larger); PlainCopy is a copy of a full-stage image, the least any frame costs, to read
+// frames against.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,9 +16,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/core/app.h"
@@ -159,11 +163,15 @@ void worstFrame(benchmark::State& state, int w, int h) {
     }
     int stride = w * 4;
     std::vector<unsigned char> pixels(static_cast<size_t>(stride) * h);
-    std::string slowest;
-    long frames = 0;
+    // The slowest frames of the last iteration, slowest first, and how many missed the goal:
+    // 4 ms at the stage's size, 8 ms larger.
+    const double goal = w <= cg::kStageWidth ? 0.004 : 0.008;
+    std::vector<std::pair<double, std::string>> slowest;
+    long frames = 0, missed = 0;
     std::size_t peak = 0;
     for (auto _ : state) {
-        double worst = 0;
+        slowest.clear();
+        missed = 0;
         for (const auto& path : scripts) {
             Scene s;
             cg::Renderer renderer;
@@ -177,12 +185,14 @@ void worstFrame(benchmark::State& state, int w, int h) {
                 const double took =
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
                 ++frames;
-                if (took > worst) {
-                    worst = took;
+                missed += took > goal;
+                if (slowest.size() < 3 || took > slowest.back().first) {
                     cg::Game* game = s.stage->hosted();
-                    slowest = path.filename().string() + " " +
-                              (game ? game->screen() : std::string("shell")) + " tick " +
-                              std::to_string(tick);
+                    slowest.emplace_back(took, path.filename().string() + " " +
+                                                   (game ? game->screen() : std::string("shell")) +
+                                                   " tick " + std::to_string(tick));
+                    std::sort(slowest.begin(), slowest.end(), std::greater<>());
+                    if (slowest.size() > 3) slowest.pop_back();
                 }
                 ++tick;
                 peak = std::max(peak, renderer.peakCachedBytes());
@@ -205,9 +215,16 @@ void worstFrame(benchmark::State& state, int w, int h) {
                 return;
             }
         }
-        state.SetIterationTime(worst);
+        state.SetIterationTime(slowest.front().first);
     }
-    state.SetLabel(slowest);
+    std::string label;
+    for (const auto& [took, where] : slowest) {
+        char ms[32];
+        std::snprintf(ms, sizeof ms, " %.1f ms", took * 1000);
+        label += (label.empty() ? "" : "; ") + where + ms;
+    }
+    state.SetLabel(label);
+    state.counters["missed"] = double(missed);
     state.counters["frames"] =
         benchmark::Counter(double(frames), benchmark::Counter::kAvgIterations);
     state.counters["peakCachedMB"] = double(peak) / (1 << 20);
