@@ -619,6 +619,8 @@ bool Renderer::covers(const ArtItem& item, const Pose& pose, const Matrix& m, co
         double x0 = s.x, y0 = s.y, x1 = s.x + s.w, y1 = s.y + s.h;
         im.apply(x0, y0);
         im.apply(x1, y1);
+        if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
+            continue;
         const auto [px0, px1] = inner(std::min(x0, x1), std::max(x0, x1), want.x0, want.x1);
         const auto [py0, py1] = inner(std::min(y0, y1), std::max(y0, y1), want.y0, want.y1);
         if (px1 > px0 && py1 > py0) filled.push_back({px0, py0, px1, py1});
