@@ -6,6 +6,12 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
 jobs=$(nproc)
+# A build folder configured before the presets chose Ninja is configured afresh.
+for dir in build build/asan build/tsan build/fuzz; do
+  if grep -qsx 'CMAKE_GENERATOR:INTERNAL=Unix Makefiles' "$dir/CMakeCache.txt"; then
+    rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
+  fi
+done
 for preset in release asan; do
   echo "== $preset build"
   cmake --preset "$preset" >/dev/null
