@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
+tools/forget-make-builds.sh
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)" --target cookgame cookgame-driver packaging
 (cd build && cpack -G DEB)

@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
+tools/forget-make-builds.sh
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)"
 exec build/bin/cookgame "$@"

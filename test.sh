@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
 jobs=$(nproc)
+tools/forget-make-builds.sh
 for preset in release asan; do
   echo "== $preset build"
   cmake --preset "$preset" >/dev/null

@@ -135,6 +135,13 @@ class Element : public std::enable_shared_from_this<Element> {
     Pose pose_;
 };
 
+// True when `holder` is `e` or one of the elements that hold it.
+inline bool within(const Element* e, const Element* holder) {
+    for (; e; e = e->parent())
+        if (e == holder) return true;
+    return false;
+}
+
 // The logic's handle on an element; every operation on a missing element does nothing.
 class Ref {
   public:

@@ -17,12 +17,6 @@ constexpr double kBackdrop = kStageWidth * kStageHeight / 3.0;
 // Points tried across an element for one that a press reaches.
 constexpr int kProbes = 7;
 
-bool within(const Element* e, const Element* holder) {
-    for (; e; e = e->parent())
-        if (e == holder) return true;
-    return false;
-}
-
 Box onStage(const Box& b) {
     Box c;
     if (b.empty) return c;

@@ -10,13 +10,6 @@ namespace cg {
 
 namespace {
 
-// Holders of `e` up to (not past) its game's root; `e` itself first.
-bool within(const Element* e, const Element* holder) {
-    for (; e; e = e->parent())
-        if (e == holder) return true;
-    return false;
-}
-
 bool isHostedRoot(const Element& e) {
     return e.game() && &e.game()->root() == &e && e.game() != e.game()->stage().shell();
 }

@@ -21,7 +21,7 @@ struct Couscous : RecipeRun {
     }
 };
 
-struct Miss {
+struct IngredientMiss {
     const char* screen;
     const char* knob;  // pressed first to arm the source, or ""
     const char* source;
@@ -32,7 +32,7 @@ struct Miss {
     int arrowAfter;  // the hint after the carry: the next ingredient's where it is armed at once
 };
 
-const Miss kMisses[] = {
+const IngredientMiss kMisses[] = {
     {"f2", "stoveMC_mc/hiton_mc", "item11_mc", "item011_mc", 1, 7, "stoveMC_mc", 3, 9},
     {"f3", "stoveMC1_mc/hiton1_mc", "item21_mc", "item021_mc", 1, 18, "stoveMC1_mc", 3, 20},
     {"f4", "", "item31_mc", "item031_mc", 1, 23, "grayMC_mc", 4, 1},
@@ -40,7 +40,7 @@ const Miss kMisses[] = {
 };
 
 TEST(CouscousSalad, AMissParksTheDragItemAndTheSourceStaysReadyForTheNextCarry) {
-    for (const Miss& m : kMisses) {
+    for (const IngredientMiss& m : kMisses) {
         SCOPED_TRACE(m.screen);
         Couscous app;
         app.enter(m.screen);

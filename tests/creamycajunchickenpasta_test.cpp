@@ -56,10 +56,6 @@ void pointAt(AppRun& app, const char* what, double x, double y) {
     app(std::string(what) + " " + std::to_string(x) + " " + std::to_string(y));
 }
 
-struct Point {
-    double x, y;
-};
-
 TEST(CreamyCajunChickenPasta, AMissPutsEachItemHomeAndAHitLeavesItWhereItRests) {
     struct Case {
         const char* name;

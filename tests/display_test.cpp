@@ -12,7 +12,7 @@ namespace {
 
 // main: frames 1..5; `box` spans 1..3 (one element), another `box` is placed on 4..5;
 // `holder` holds a nested animation `anim` (plays by itself, stops at 6) on its frame 2.
-const char* kMovie = R"({
+const char* kDisplayMovie = R"({
   "format": "cookgame-movie/1", "stage": {"width": 800, "height": 600}, "fps": 30, "root": "main",
   "symbols": {
     "main": {"frames": 5, "labels": {"one": 1, "two": 2, "four": 4},
@@ -31,7 +31,7 @@ const char* kMovie = R"({
 })";
 
 TEST(Display, FramesStartAtOneAndRestUnlessTheirSymbolPlays) {
-    Fixture f(kMovie);
+    Fixture f(kDisplayMovie);
     EXPECT_EQ(f.game->root().frame(), 1);
     EXPECT_FALSE(f.game->root().playing());
     EXPECT_FALSE(f.el("holder").playing());
@@ -42,7 +42,7 @@ TEST(Display, FramesStartAtOneAndRestUnlessTheirSymbolPlays) {
 
 TEST(Display, ScriptsRunAtOnceInOrderAttachedOnEveryRouteIntoAFrame) {
     std::vector<std::string> log;
-    Fixture f(kMovie, [&](Game& g) {
+    Fixture f(kDisplayMovie, [&](Game& g) {
         g.script("box", 2, [&](Element&) { log.push_back("a"); });
         g.script("box", 2, [&](Element&) { log.push_back("b"); });
         g.script("box", 3, [&](Element&) { log.push_back("3"); });
@@ -62,7 +62,7 @@ TEST(Display, ScriptsRunAtOnceInOrderAttachedOnEveryRouteIntoAFrame) {
 
 TEST(Display, ChildrenMadeOnAFrameRunTheirFrameOneScriptsBeforeTheHolders) {
     std::vector<std::string> log;
-    Fixture f(kMovie, [&](Game& g) {
+    Fixture f(kDisplayMovie, [&](Game& g) {
         g.script("holder/anim", 1, [&](Element&) { log.push_back("anim"); });
         g.script("holder", 2, [&](Element&) { log.push_back("holder"); });
     });
@@ -71,7 +71,7 @@ TEST(Display, ChildrenMadeOnAFrameRunTheirFrameOneScriptsBeforeTheHolders) {
 }
 
 TEST(Display, APlacementOverSeveralFramesIsOneElementAndANewPlacementIsNew) {
-    Fixture f(kMovie);
+    Fixture f(kDisplayMovie);
     Ref first = f.el("box");
     f.el("box").show(3).moveTo(7, 8);
     f.game->root().show(3);
@@ -87,7 +87,7 @@ TEST(Display, APlacementOverSeveralFramesIsOneElementAndANewPlacementIsNew) {
 
 TEST(Display, NestedAnimationsPlayByThemselvesAndStopWhereTheArtSays) {
     int calls = 0;
-    Fixture f(kMovie, [&](Game& g) { g.script("anim", 6, [&](Element&) { ++calls; }); });
+    Fixture f(kDisplayMovie, [&](Game& g) { g.script("anim", 6, [&](Element&) { ++calls; }); });
     f.el("holder").show(2);
     f.ticks(10);
     EXPECT_EQ(f.el("holder/anim").frame(), 6);
@@ -97,7 +97,7 @@ TEST(Display, NestedAnimationsPlayByThemselvesAndStopWhereTheArtSays) {
 
 TEST(Display, ScopedScriptsServeOnlyTheirScreen) {
     std::vector<std::string> log;
-    Fixture f(kMovie, [&](Game& g) {
+    Fixture f(kDisplayMovie, [&](Game& g) {
         g.script(
             "holder", 2, [&](Element&) { log.push_back("on two"); }, "two");
         g.script(
@@ -113,7 +113,7 @@ TEST(Display, ScopedScriptsServeOnlyTheirScreen) {
 
 TEST(Display, AScriptMayRemoveItsElementAndNothingMoreRunsOnIt) {
     int after = 0;
-    Fixture f(kMovie, [&](Game& g) {
+    Fixture f(kDisplayMovie, [&](Game& g) {
         g.script("box", 2, [](Element& e) { e.remove(); });
         g.script("box", 2, [&](Element&) { ++after; });
     });
@@ -128,7 +128,7 @@ TEST(Display, AScriptMayRemoveItsElementAndNothingMoreRunsOnIt) {
 
 TEST(Display, ATickAdvancesHoldersBeforeChildrenAndNewElementsWaitATick) {
     std::vector<std::string> log;
-    Fixture f(kMovie, [&](Game& g) {
+    Fixture f(kDisplayMovie, [&](Game& g) {
         g.script("holder", 3, [&](Element&) { log.push_back("holder 3"); });
         g.script("anim", 2, [&](Element&) { log.push_back("anim 2"); });
     });
@@ -144,7 +144,7 @@ TEST(Display, ATickAdvancesHoldersBeforeChildrenAndNewElementsWaitATick) {
 }
 
 TEST(Display, TheLabelInEffectIsTheNearestAtOrBefore) {
-    Fixture f(kMovie);
+    Fixture f(kDisplayMovie);
     const std::pair<int, const char*> cases[] = {
         {1, "one"}, {2, "two"}, {3, "two"}, {4, "four"}, {5, "four"}};
     for (auto [frame, label] : cases) {
@@ -154,7 +154,7 @@ TEST(Display, TheLabelInEffectIsTheNearestAtOrBefore) {
 }
 
 TEST(Display, MissingNamesAreReportedOnceAndSkipped) {
-    Fixture f(kMovie);
+    Fixture f(kDisplayMovie);
     f.game->el("nothing").show(2).arm();
     f.game->el("nothing");
     f.game->gotoScreen("nowhere");

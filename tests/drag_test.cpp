@@ -10,7 +10,7 @@ namespace {
 
 // A jar `source` hands out `item` (parked); `zone` is the drop zone over the bowl; `spot` is a hot
 // spot that hands out the item on a tap.
-const char* kMovie = R"({
+const char* kDragMovie = R"({
   "format": "cookgame-movie/1", "stage": {"width": 800, "height": 600}, "fps": 30, "root": "main",
   "symbols": {
     "main": {"children": [
@@ -104,7 +104,7 @@ struct DragFixture {
         stage = std::make_unique<Stage>(
             ".", services.services(),
             [v](const std::string&) { return std::make_unique<DragGame>(v); }, &services.log);
-        game = stage->run("fixture", parseOrFail(kMovie));
+        game = stage->run("fixture", parseOrFail(kDragMovie));
     }
     Ref el(const std::string& n) const { return game->find(n); }
     bool dragging(const std::string& n) const { return el(n).is(stage->dragging()); }

@@ -11,7 +11,7 @@
 namespace cg::test {
 namespace {
 
-const char* kMovie = R"({
+const char* kEffectsMovie = R"({
   "format": "cookgame-movie/1", "stage": {"width": 800, "height": 600}, "fps": 30, "root": "main",
   "symbols": {
     "main": {"children": [
@@ -39,7 +39,7 @@ TEST(Ease, CurvesStartAtZeroEndAtOne) {
 // A front end draws again only after a tick that changed something: one that played an element,
 // ran a tween or a transition, or attached a movie.
 TEST(Tick, SaysWhetherAnythingCouldShowDifferently) {
-    Fixture f(kMovie);
+    Fixture f(kEffectsMovie);
     Element& item = *f.el("item").get();
     f.ticks(2);
     EXPECT_FALSE(f.stage->tick()) << "everything rests";
@@ -55,7 +55,7 @@ TEST(Tick, SaysWhetherAnythingCouldShowDifferently) {
 }
 
 TEST(Tween, MovesOverItsTicksAndADragOrAPlacementCancelsIt) {
-    Fixture f(kMovie);
+    Fixture f(kEffectsMovie);
     Element& item = *f.el("item").get();
     f.stage->tween(item, TweenProp::X, 400, 100, 0.3, Ease::Linear);  // 9 ticks
     f.ticks(3);
@@ -78,7 +78,7 @@ TEST(Tween, MovesOverItsTicksAndADragOrAPlacementCancelsIt) {
 }
 
 TEST(Transition, EndStatesAndEndingWithTheElement) {
-    Fixture f(kMovie);
+    Fixture f(kEffectsMovie);
     Element& cover = *f.el("cover").get();
     f.stage->transition(cover, TransitionKind::IrisOut, 0.8);  // 24 ticks
     f.ticks(12);
@@ -112,7 +112,7 @@ TEST(Transition, EndStatesAndEndingWithTheElement) {
 TEST(Load, AMovieAppearsOnTheNextTickAndAFailureIsReported) {
     const auto dir = std::filesystem::temp_directory_path() / "cookgame-load-test";
     std::filesystem::create_directories(dir);
-    std::ofstream(dir / "good.movie") << kMovie;
+    std::ofstream(dir / "good.movie") << kEffectsMovie;
     std::ofstream(dir / "bad.movie") << R"({"format": "cookgame-movie/1", "root": "nope"})";
 
     HeadlessServices services("x86");

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/layout_check.h"
 #include "tests/support.h"
+#include "tests/support/layout_check.h"
 
 namespace cg::test {
 namespace {
 
 // A white kitchen, the instruction panel, the sound toggle, the arrow (frame 1 shows none), a
 // jar whose label reads well on frame 1 and badly on the others, and a lid that can cover it.
-const char* kMovie = R"({
+const char* kKitchenMovie = R"({
   "format": "cookgame-movie/1", "stage": {"width": 800, "height": 600}, "fps": 30, "root": "main",
   "symbols": {
     "main": {"frames": 1, "children": [
@@ -95,7 +95,7 @@ TEST(LayoutCheck, FindsEachFaultAndNothingOnAStageThatReads) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Fixture f(kMovie);
+        Fixture f(kKitchenMovie);
         c.make(f);
         LayoutCheck check;
         const auto found = check.look(*f.game);
@@ -108,7 +108,7 @@ TEST(LayoutCheck, FindsEachFaultAndNothingOnAStageThatReads) {
 }
 
 TEST(LayoutCheck, ADropSeenAwayFromWhereItWasLetGoIsAJump) {
-    Fixture f(kMovie);
+    Fixture f(kKitchenMovie);
     LayoutCheck check;
     check.look(*f.game);  // the jar waits at (200, 300): its home
     Ref jar = f.el("jar");

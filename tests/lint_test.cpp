@@ -8,7 +8,7 @@
 namespace cg::test {
 namespace {
 
-const char* kMovie = R"({
+const char* kLintMovie = R"({
   "format": "cookgame-movie/1", "stage": {"width": 800, "height": 600}, "fps": 30, "root": "main",
   "symbols": {
     "main": {"frames": 3, "labels": {"title": 1, "step1": 2},
@@ -19,7 +19,7 @@ const char* kMovie = R"({
 })";
 
 TEST(Lint, ReportsWhatTheMovieCannotServe) {
-    auto movie = parseOrFail(kMovie);
+    auto movie = parseOrFail(kLintMovie);
     ASSERT_TRUE(movie);
     struct Case {
         Game::NameUse use;

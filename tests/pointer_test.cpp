@@ -12,7 +12,7 @@ namespace {
 
 // `item` (a 40 x 40 square at 100,100 holding a named `part`), `lid` over it, a hot spot `zone`
 // at 200..250 x 100..150, `side` touching it at x = 250, and `drag` a square to carry.
-const char* kMovie = R"({
+const char* kPointerMovie = R"({
   "format": "cookgame-movie/1", "stage": {"width": 800, "height": 600}, "fps": 30, "root": "main",
   "symbols": {
     "main": {"frames": 2, "children": [
@@ -72,19 +72,19 @@ TEST(Pointer, TheElementPressed) {
          [](Fixture& f) { f.el("drag").get()->setScale(0); }, 300, 300, "root"},
     };
     for (const Case& c : cases) {
-        Fixture f(kMovie);
+        Fixture f(kPointerMovie);
         c.setup(f);
         EXPECT_EQ(picked(f, c.x, c.y), c.expect) << c.what;
     }
 }
 
 TEST(Pointer, PassiveNamesNeverCatchThePointer) {
-    Fixture f(kMovie, [](Game& g) { g.setPassive({"lid", "item"}); });
+    Fixture f(kPointerMovie, [](Game& g) { g.setPassive({"lid", "item"}); });
     EXPECT_EQ(picked(f, 100, 100), "root") << "the lid and the item with its part are passed over";
 }
 
 TEST(Overlap, BoundingBoxesInStageCoordinates) {
-    Fixture f(kMovie);
+    Fixture f(kPointerMovie);
     EXPECT_FALSE(overlaps(f.el("zone"), f.el("side"))) << "touching is not overlapping";
     f.el("side").moveTo(249, 100);
     EXPECT_TRUE(overlaps(f.el("zone"), f.el("side")));
@@ -100,7 +100,7 @@ TEST(Overlap, BoundingBoxesInStageCoordinates) {
 
 TEST(Drag, OneElementFollowsThePointerCentredAndMovesBeforeTheHandlers) {
     std::vector<std::pair<double, double>> seen;
-    Fixture f(kMovie, [&](Game& g) {
+    Fixture f(kPointerMovie, [&](Game& g) {
         g.on(PointerKind::Release, "r", [&](Element*) {
             auto d = g.find("drag");
             seen.emplace_back(d.x(), d.y());
@@ -124,7 +124,7 @@ TEST(Drag, OneElementFollowsThePointerCentredAndMovesBeforeTheHandlers) {
 
 TEST(Drag, TheReleaseSeesTheCarriedItemOnTop) {
     Element* released = nullptr;
-    Fixture f(kMovie, [&](Game& g) {
+    Fixture f(kPointerMovie, [&](Game& g) {
         g.on(PointerKind::Press, "p", [&](Element* t) {
             if (t->name() == "drag") {
                 g.stage().startDrag(*t);
@@ -141,7 +141,7 @@ TEST(Drag, TheReleaseSeesTheCarriedItemOnTop) {
 
 TEST(Handlers, AddedAndRemovedDuringADispatchAndRegisteredTwice) {
     std::vector<std::string> log;
-    Fixture f(kMovie, [&](Game& g) {
+    Fixture f(kPointerMovie, [&](Game& g) {
         g.on(PointerKind::Press, "first", [&](Element*) {
             log.push_back("first");
             g.off(PointerKind::Press, "second");
@@ -158,7 +158,7 @@ TEST(Handlers, AddedAndRemovedDuringADispatchAndRegisteredTwice) {
 
 TEST(Handlers, ClickIsPressAndReleaseOnTheSameControlAndRollOverFiresOnEntering) {
     std::vector<std::string> log;
-    Fixture f(kMovie, [&](Game& g) {
+    Fixture f(kPointerMovie, [&](Game& g) {
         g.script("", 1, [&](Element&) {
             Element* lid = g.find("lid").get();
             g.on(
@@ -186,7 +186,7 @@ TEST(Handlers, ClickIsPressAndReleaseOnTheSameControlAndRollOverFiresOnEntering)
 
 TEST(Handlers, AnEndedGameHearsNothing) {
     int presses = 0;
-    Fixture f(kMovie,
+    Fixture f(kPointerMovie,
               [&](Game& g) { g.on(PointerKind::Press, "p", [&](Element*) { ++presses; }); });
     f.stage->press(700, 50);
     f.game->end();

@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, playing and testing the game need, when missing.
 set -euo pipefail
 packages=(
-  build-essential cmake pkg-config python3
+  build-essential cmake ninja-build pkg-config python3
   libsdl2-dev libsdl2-mixer-dev libcairo2-dev libpango1.0-dev libfontconfig-dev nlohmann-json3-dev
   libsimdjson-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -12,7 +12,7 @@
 #include "kit/stroke_cut.h"
 #include "platform/drawing.h"
 
-namespace cg {
+namespace cg::bakedgarlicparmesanchicken {
 namespace {
 
 const RecipeFrame kFrame{.key = "bakedgarlicparmesanchicken",
@@ -411,4 +411,4 @@ const bool registered =
     registerRecipe(kFrame, &kRows, [] { return std::make_unique<BakedGarlicParmesanChicken>(); });
 
 }  // namespace
-}  // namespace cg
+}  // namespace cg::bakedgarlicparmesanchicken

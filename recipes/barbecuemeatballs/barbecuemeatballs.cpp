@@ -10,7 +10,7 @@
 
 #include "kit/recipe_game.h"
 
-namespace cg {
+namespace cg::barbecuemeatballs {
 namespace {
 
 const RecipeFrame kFrame{.key = "barbecuemeatballs",
@@ -426,4 +426,4 @@ const Rows kRows = rows();
 const bool registered = registerRecipe(kFrame, &kRows);
 
 }  // namespace
-}  // namespace cg
+}  // namespace cg::barbecuemeatballs

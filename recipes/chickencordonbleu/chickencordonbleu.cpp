@@ -10,7 +10,7 @@
 
 #include "kit/recipe_game.h"
 
-namespace cg {
+namespace cg::chickencordonbleu {
 namespace {
 
 const RecipeFrame kFrame{.key = "chickencordonbleu",
@@ -251,4 +251,4 @@ const bool registered =
     registerRecipe(kFrame, &kRows, [] { return std::make_unique<ChickenCordonBleu>(); });
 
 }  // namespace
-}  // namespace cg
+}  // namespace cg::chickencordonbleu

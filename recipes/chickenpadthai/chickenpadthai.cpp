@@ -12,7 +12,7 @@
 
 #include "kit/recipe_game.h"
 
-namespace cg {
+namespace cg::chickenpadthai {
 namespace {
 
 const RecipeFrame kFrame{.key = "chickenpadthai",
@@ -539,4 +539,4 @@ const Rows kRows = rows();
 const bool registered = registerRecipe(kFrame, &kRows);
 
 }  // namespace
-}  // namespace cg
+}  // namespace cg::chickenpadthai

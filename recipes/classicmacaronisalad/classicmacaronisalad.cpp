@@ -5,7 +5,7 @@
 
 #include "kit/recipe_game.h"
 
-namespace cg {
+namespace cg::classicmacaronisalad {
 namespace {
 
 const RecipeFrame kFrame{.key = "classicmacaronisalad",
@@ -236,4 +236,4 @@ const Rows kRows{
 const bool registered = registerRecipe(kFrame, &kRows);
 
 }  // namespace
-}  // namespace cg
+}  // namespace cg::classicmacaronisalad

@@ -10,7 +10,7 @@
 
 #include "kit/recipe_game.h"
 
-namespace cg {
+namespace cg::couscoussaladwithturkeyandarugula {
 namespace {
 
 const RecipeFrame kFrame{.key = "couscoussaladwithturkeyandarugula",
@@ -105,7 +105,7 @@ struct Row {
     }
     Row zoneTo(double x) const {
         Row r = *this;
-        r.c.moves = {cg::zoneTo(x)};
+        r.c.moves = {couscoussaladwithturkeyandarugula::zoneTo(x)};
         return r;
     }
     Row hidingZone() const {
@@ -400,4 +400,4 @@ const Rows kRows = rows();
 const bool registered = registerRecipe(kFrame, &kRows);
 
 }  // namespace
-}  // namespace cg
+}  // namespace cg::couscoussaladwithturkeyandarugula

@@ -5,7 +5,7 @@
 
 #include "kit/recipe_game.h"
 
-namespace cg {
+namespace cg::creamycajunchickenpasta {
 namespace {
 
 const RecipeFrame kFrame{.key = "creamycajunchickenpasta",
@@ -261,4 +261,4 @@ const Rows kRows{
 const bool registered = registerRecipe(kFrame, &kRows);
 
 }  // namespace
-}  // namespace cg
+}  // namespace cg::creamycajunchickenpasta

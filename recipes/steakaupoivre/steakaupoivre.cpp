@@ -7,7 +7,7 @@
 
 #include "kit/recipe_game.h"
 
-namespace cg {
+namespace cg::steakaupoivre {
 namespace {
 
 const RecipeFrame kFrame{.key = "steakaupoivre",
@@ -240,4 +240,4 @@ const Rows kRows{
 const bool registered = registerRecipe(kFrame, &kRows);
 
 }  // namespace
-}  // namespace cg
+}  // namespace cg::steakaupoivre

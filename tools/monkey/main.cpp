@@ -3,6 +3,7 @@
 // input that takes longer than the stall limit, a state that cannot be read, ticks that do not
 // count, or, at the end, a game whose final screen no longer leads back to the menu and a menu
 // that no longer opens the recipe.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -11,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <regex>
 #include <set>
 #include <string>
 #include <thread>
@@ -41,13 +41,20 @@ struct Route {
     std::string menuButton;
 };
 
+// The element of a "click shell/<button>" line (up to the first blank), or "".
+std::string shellClick(const std::string& line) {
+    const std::string command = "click ", prefix = command + "shell/";
+    if (line.rfind(prefix, 0) != 0) return "";
+    const std::size_t end = std::min(line.find_first_of(" \t\n\v\f\r", prefix.size()), line.size());
+    if (end == prefix.size()) return "";
+    return line.substr(command.size(), end - command.size());
+}
+
 bool readRoute(const std::string& path, Route& r) {
     std::ifstream in(path);
-    const std::regex button(R"(^click (shell/\S+))");
     for (std::string line; std::getline(in, line);) {
-        std::smatch m;
         r.opening.push_back(line);
-        if (std::regex_search(line, m, button)) r.menuButton = m[1];
+        if (const std::string button = shellClick(line); !button.empty()) r.menuButton = button;
         if (line.rfind("until screen title", 0) == 0) return !r.menuButton.empty();
     }
     return false;
