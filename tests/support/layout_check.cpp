@@ -10,6 +10,7 @@
 #include "platform/cairo/cairo_canvas.h"
 #include "platform/render.h"
 #include "platform/stage.h"
+#include "tests/support/passing_canvas.h"
 
 namespace cg {
 
@@ -88,7 +89,7 @@ Box centreBox(const Element& e) {
 
 // A canvas that passes every call to a Cairo canvas and notes the texts drawn, drawing only those
 // that `draws` lets through (by their number in drawing order).
-class TextProbe final : public Canvas {
+class TextProbe final : public test::PassingCanvas {
   public:
     struct Drawn {
         std::string text;
@@ -99,11 +100,9 @@ class TextProbe final : public Canvas {
         double alpha;  // the global alpha, groups included
     };
     TextProbe(CairoCanvas& inner, std::function<bool(std::size_t)> draws)
-        : c_(inner), draws_(std::move(draws)) {}
+        : PassingCanvas(inner), c_(inner), draws_(std::move(draws)) {}
     std::vector<Drawn> drawn;
 
-    int width() const override { return c_.width(); }
-    int height() const override { return c_.height(); }
     void save() override {
         ms_.push_back(m_);
         c_.save();
@@ -119,8 +118,6 @@ class TextProbe final : public Canvas {
         m_ = m;
         c_.setTransform(m);
     }
-    void setAlpha(double a) override { c_.setAlpha(a); }
-    double alpha() const override { return c_.alpha(); }
     void pushGroup() override {
         groups_.push_back(groupAlpha() * c_.alpha());
         c_.pushGroup();
@@ -129,38 +126,10 @@ class TextProbe final : public Canvas {
         if (!groups_.empty()) groups_.pop_back();
         c_.popGroup();
     }
-    void clear(const Color& color) override { c_.clear(color); }
-    void beginPath() override { c_.beginPath(); }
-    void moveTo(double x, double y) override { c_.moveTo(x, y); }
-    void lineTo(double x, double y) override { c_.lineTo(x, y); }
-    void cubicTo(double a, double b, double c, double d, double x, double y) override {
-        c_.cubicTo(a, b, c, d, x, y);
-    }
-    void quadTo(double a, double b, double x, double y) override { c_.quadTo(a, b, x, y); }
-    void closePath() override { c_.closePath(); }
-    void rect(double x, double y, double w, double h) override { c_.rect(x, y, w, h); }
-    void roundedRect(double x, double y, double w, double h, double r) override {
-        c_.roundedRect(x, y, w, h, r);
-    }
-    void ellipse(double cx, double cy, double rx, double ry) override {
-        c_.ellipse(cx, cy, rx, ry);
-    }
-    void fill(const Color& color) override { c_.fill(color); }
-    void stroke(const Color& color, double w) override { c_.stroke(color, w); }
     void fillText(const std::string& text, const Rect& box, const TextStyle& style,
                   const Color& color) override {
         if (draws_(drawn.size())) c_.fillText(text, box, style, color);
         drawn.push_back({text, box, style, color, m_, groupAlpha() * c_.alpha()});
-    }
-    double textHeight(const std::string& text, double width, const TextStyle& style) override {
-        return c_.textHeight(text, width, style);
-    }
-    void clipCircle(double cx, double cy, double r) override { c_.clipCircle(cx, cy, r); }
-    void clipRects(const std::vector<Rect>& rects) override { c_.clipRects(rects); }
-    std::unique_ptr<Canvas> offscreen(int w, int h) const override { return c_.offscreen(w, h); }
-    void drawCanvas(const Canvas& layer, int x, int y) override { c_.drawCanvas(layer, x, y); }
-    void drawGlow(const Canvas& layer, int x, int y, const Glow& glow) override {
-        c_.drawGlow(layer, x, y, glow);
     }
 
   private:
