@@ -18,10 +18,11 @@ namespace {
 
 constexpr Color kBlack{0, 0, 0, 1};
 constexpr Color kWhite{1, 1, 1, 1};
-// Recorded art may take this many canvases' worth of memory, within these bounds: a busy
-// screen records three to four.
-constexpr std::size_t kCanvasesCached = 8;
-constexpr std::size_t kMinCacheBudget = std::size_t(16) << 20;
+// Recorded art may take this many canvases' worth of memory, within these bounds: the busiest
+// screen records about six at the stage's size (its tiles run past its ink); what does not fit
+// is drawn straight until older art is let go.
+constexpr std::size_t kCanvasesCached = 6;
+constexpr std::size_t kMinCacheBudget = std::size_t(12) << 20;
 constexpr std::size_t kMaxCacheBudget = std::size_t(128) << 20;
 constexpr int kMaxCachedSide = 4096;
 constexpr int kMaxLayerSide = 8192;
@@ -917,24 +918,51 @@ void Renderer::recordPlanned(const Canvas& like, bool together) {
         }
     }
     sightings_.clear();
-    // No room this frame: the art is drawn straight, and recorded on a later one.
-    const bool room = makeRoom(bytes);
+    std::vector<TileJob> kept = jobs;
+    if (!makeRoom(bytes)) {
+        keepWhatFits(kept);
+        crowded_ = true;
+    }
     // The largest first, so that no thread is left with a large one at the end.
-    std::sort(jobs.begin(), jobs.end(), [](const TileJob& p, const TileJob& q) {
+    std::sort(kept.begin(), kept.end(), [](const TileJob& p, const TileJob& q) {
         return p.tile->w * p.tile->h > q.tile->w * q.tile->h;
     });
-    if (room) {
-        // Made here rather than on the recording threads, whose memory would stay theirs.
-        for (TileJob& job : jobs) job.tile->surface = like.offscreen(job.tile->w, job.tile->h);
-        inParallel(int(jobs.size()), [&](int i) {
-            const TileJob& job = jobs[std::size_t(i)];
-            if (job.tile->surface && !stopped()) recordTile(*job.key, *job.tile);
-        });
-    }
+    // Made here rather than on the recording threads, whose memory would stay theirs.
+    for (TileJob& job : kept) job.tile->surface = like.offscreen(job.tile->w, job.tile->h);
+    inParallel(int(kept.size()), [&](int i) {
+        const TileJob& job = kept[std::size_t(i)];
+        if (job.tile->surface && !stopped()) recordTile(*job.key, *job.tile);
+    });
     for (const TileJob& job : jobs) {
         job.tile->pending = false;
         if (job.tile->surface) bytes_ += std::size_t(job.tile->w) * std::size_t(job.tile->h) * 4;
     }
+}
+
+void Renderer::keepWhatFits(std::vector<TileJob>& jobs) const {
+    // No room for all the new art: the largest pieces that fit whole are recorded, the rest is
+    // drawn straight this frame and recorded on a later one, once older art has been let go. A
+    // piece recorded only in part would be drawn straight anyway.
+    // In the order of painting where sizes tie, so that the same frame always keeps the same.
+    std::vector<std::pair<std::size_t, const Key*>> largest;
+    for (const TileJob& job : jobs) {
+        auto it = std::find_if(largest.begin(), largest.end(),
+                               [&](const auto& piece) { return piece.second == job.key; });
+        if (it == largest.end()) it = largest.insert(largest.end(), {0, job.key});
+        it->first += std::size_t(job.tile->w) * std::size_t(job.tile->h) * 4;
+    }
+    std::stable_sort(largest.begin(), largest.end(),
+                     [](const auto& p, const auto& q) { return p.first > q.first; });
+    std::size_t room = budget_ > bytes_ ? budget_ - bytes_ : 0;
+    std::vector<const Key*> fit;
+    for (const auto& [bytes, key] : largest) {
+        if (bytes > room) continue;
+        room -= bytes;
+        fit.push_back(key);
+    }
+    std::erase_if(jobs, [&](const TileJob& job) {
+        return std::find(fit.begin(), fit.end(), job.key) == fit.end();
+    });
 }
 
 bool Renderer::makeRoom(std::size_t bytes) {
@@ -946,6 +974,7 @@ bool Renderer::makeRoom(std::size_t bytes) {
                 oldest = it;
         }
         if (oldest == cache_.end()) return false;
+        crowded_ = true;
         bytes_ -= bytesOf(oldest->second);
         cache_.erase(oldest);
     }

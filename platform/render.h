@@ -94,6 +94,9 @@ class Renderer {
     // Recorded art held, that recorded ahead included, now and at most since the renderer began.
     std::size_t cachedBytes() const { return bytes_ + aheadBytes(); }
     std::size_t peakCachedBytes() const { return peakBytes_; }
+    // True once recorded art has been let go to make room, or new art drawn straight for want of
+    // it: art shown again may then be drawn straight where a copy would have been drawn.
+    bool crowded() const { return crowded_; }
 
   private:
     // Static art of one symbol frame, or a keyed item at one pose, as drawn through one linear
@@ -171,6 +174,7 @@ class Renderer {
     void recordTile(const Key& key, Tile& tile);
     static bool shown(const Tile& t, int x, int y, int w, int h);
     static std::size_t bytesOf(const Entry& entry);
+    void keepWhatFits(std::vector<TileJob>& jobs) const;
     bool makeRoom(std::size_t bytes);
     void sweep();
 
@@ -192,6 +196,7 @@ class Renderer {
     int likeW_ = 0, likeH_ = 0;
     View likeView_;
     std::size_t peakBytes_ = 0;
+    bool crowded_ = false;
     bool planning_ = false;  // walking the tree for art to record, drawing nothing
     int threads_ = 0;
     std::vector<Sighting> sightings_;

@@ -249,12 +249,13 @@ TEST_P(WalkthroughCover, EveryTickDrawsTheSamePictureWithLessDrawn) {
             ++s.frames;
             s.lighter += a.draws < b.draws;
             if (samePixels(a.real, b.real)) continue;
-            // The renderer drawing everything holds the hidden art too; where that fills its
-            // budget (16 MB at the stage's size) it draws some art straight, which rounds a step
-            // from its recorded copy. Anywhere else the pictures are the same to the byte.
-            const bool crowded = s.plain.peakCachedBytes() > (std::size_t(15) << 20);
+            // The renderer drawing everything holds the hidden art too; once either fills its
+            // budget, art one draws straight the other may draw from its recorded copy, which
+            // rounds a step or two apart. Anywhere else the pictures are the same to the byte;
+            // art left out or shown through differs far more.
+            const bool crowded = s.plain.crowded() || s.culled.crowded();
             const int step = maxChannelDifference(a.real, b.real);
-            if ((!crowded || step > 1) && s.differing++ == 0)
+            if ((!crowded || step > 2) && s.differing++ == 0)
                 ADD_FAILURE() << s.w << "x" << s.h << " differs first on frame " << s.frames
                               << " by " << step;
         }
