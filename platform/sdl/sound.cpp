@@ -366,6 +366,7 @@ int SdlSound::stream(const std::string& file, int loops) {
         ringRead_ = ringFilled_ = 0;
         streamDrained_ = false;
     }
+    reader_.reset();
     auto reader = std::make_unique<Reader>();
     if (!reader->open(file)) return 0;
     // The stream, like a decoded sound, counts plays; 0 and 1 both play once.

@@ -40,17 +40,16 @@ class SdlSound : public SoundService {
     // How many decoded sounds are sounding, and whether a long one is streaming.
     int keptPlaying() const;
     bool streaming() const;
-    // For meters and tests: `watch` sees every mixed block as it goes to the device, and `ended`
-    // hears of every playback that ends or is stopped; both run on the audio thread.
+    // For meters and tests: `watch` sees every mixed block on the audio thread as it goes to the
+    // device; `ended` hears of every playback that ends (there) or is stopped (on the caller's).
     using Watch = void (*)(void* user, const Uint8* mixed, int bytes);
     using Ended = void (*)(int playback);
     void watch(Watch seen, void* user);
     void onEnded(Ended ended);
 
-    struct Kept;
-    struct Reader;
-
   private:
+    struct Kept;    // a sound decoded whole
+    struct Reader;  // the streamed sound's file
     struct Voice {
         int id = 0;
         std::shared_ptr<const Kept> sound;
