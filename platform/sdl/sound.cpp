@@ -293,6 +293,16 @@ void SdlSound::mix(Uint8* out, int frames) {
 
 void SdlSound::mixStream(float* into, int frames) {
     if (!streamId_) return;
+    std::unique_lock<std::mutex> lock(ringMutex_);
+    if (ringFilled_ < static_cast<size_t>(frames) && !streamDrained_) {
+        // The reader is behind: it gets up to half of this block's time to catch up, which the
+        // device does not hear, before the rest of the block goes without the stream.
+        hungry_ = true;
+        wake_.notify_one();
+        filled_.wait_for(lock, std::chrono::microseconds(frames * 500000LL / kRate), [&] {
+            return ringFilled_ >= static_cast<size_t>(frames) || streamDrained_;
+        });
+    }
     size_t left = std::min(static_cast<size_t>(frames), ringFilled_);
     for (size_t i = 0; left > 0;) {
         const size_t take = std::min(left, kRingFrames - ringRead_);
@@ -327,11 +337,11 @@ void SdlSound::feed() {
 }
 
 void SdlSound::topUp(std::vector<Sint16>& block) {
-    // Reads without the device's lock, so the audio thread never waits on the disk.
+    // Reads without the ring's lock, so the audio thread never waits on the disk.
     for (;;) {
         size_t room;
         {
-            Guard g(device_);
+            std::lock_guard<std::mutex> lock(ringMutex_);
             if (streamDrained_) return;
             room = kRingFrames - ringFilled_;
         }
@@ -339,7 +349,8 @@ void SdlSound::topUp(std::vector<Sint16>& block) {
         block.resize(room * 2);
         const size_t got = reader_->read(block.data(), room);
         const bool done = reader_->done();
-        Guard g(device_);
+        std::lock_guard<std::mutex> lock(ringMutex_);
+        filled_.notify_one();
         for (size_t f = 0; f < got; ++f) {
             const size_t at = (ringRead_ + ringFilled_ + f) % kRingFrames * 2;
             ring_[at] = block[f * 2];
@@ -363,6 +374,7 @@ int SdlSound::stream(const std::string& file, int loops) {
         // Another long sound already on the stream: this one plays decoded beside it.
         Guard g(device_);
         if (streamId_) return 0;
+        std::lock_guard<std::mutex> ring(ringMutex_);
         ringRead_ = ringFilled_ = 0;
         streamDrained_ = false;
     }
@@ -385,7 +397,10 @@ void SdlSound::endStream() {
     Guard g(device_);
     const int id = streamId_;
     streamId_ = 0;
-    ringRead_ = ringFilled_ = 0;
+    {
+        std::lock_guard<std::mutex> ring(ringMutex_);
+        ringRead_ = ringFilled_ = 0;
+    }
     if (id && ended_) ended_(id);
 }
 

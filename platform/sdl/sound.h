@@ -92,9 +92,14 @@ class SdlSound : public SoundService {
     Watch watch_ = nullptr;
     void* watchUser_ = nullptr;
     Ended ended_ = nullptr;
-    std::vector<Sint16> ring_;  // the stream's next frames, read ahead from its file
-    size_t ringRead_ = 0, ringFilled_ = 0;
     int streamId_ = 0;
+
+    // The stream's next frames, read ahead from its file; shared with the reader under
+    // `ringMutex_` (taken inside the device's lock, never around it).
+    std::mutex ringMutex_;
+    std::condition_variable filled_;
+    std::vector<Sint16> ring_;
+    size_t ringRead_ = 0, ringFilled_ = 0;
     bool streamDrained_ = false;  // the file has given its last frame to the ring
 
     // The stream's file, read ahead on a thread of its own under `readMutex_`.
