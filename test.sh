@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs all the tests: a release build, then a
 # build with AddressSanitizer and UndefinedBehaviorSanitizer; then the off-thread loading tests
-# under ThreadSanitizer, and each fuzz target for a few seconds.
+# and the sound tests under ThreadSanitizer, and each fuzz target for a few seconds.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config python3
-  libsdl2-dev libsdl2-mixer-dev libcairo2-dev libpango1.0-dev libfontconfig-dev nlohmann-json3-dev
+  libsdl2-dev libcairo2-dev libpango1.0-dev libfontconfig-dev nlohmann-json3-dev
   libsimdjson-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick

@@ -1,6 +1,5 @@
 // While a walkthrough plays in the window, the desktop services log what they are asked exactly as
 // the headless ones do, so the script's checks hold; otherwise they log nothing.
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -69,9 +68,9 @@ TEST_F(Recorder, ActsWithoutLoggingOtherwise) {
     cg::Services s = desktop.services();
     int music = s.sound->play("bg", wav, 100);
     EXPECT_GT(music, 0);
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(desktop.sound.keptPlaying(), 1);
     s.sound->stop(music);
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(desktop.sound.keptPlaying(), 0);
     s.adverts->init("unit-2");
     EXPECT_EQ(desktop.adverts.inits(), std::vector<std::string>{"unit-2"});
     EXPECT_TRUE(desktop.log.events.empty());
@@ -84,9 +83,9 @@ TEST_F(Recorder, AStopAfterTheWalkthroughStillReachesItsSound) {
     int music = s.sound->play("bg", wav, 100);
     desktop.record(false);
     for (int i = 0; i < 100; ++i) s.sound->play("btn", wav, 100000);
-    ASSERT_EQ(Mix_Playing(-1), 101);
+    ASSERT_EQ(desktop.sound.keptPlaying(), 101);
     s.sound->stop(music);
-    EXPECT_EQ(Mix_Playing(-1), 100);
+    EXPECT_EQ(desktop.sound.keptPlaying(), 100);
     EXPECT_TRUE(desktop.log.events.empty());
 }
 

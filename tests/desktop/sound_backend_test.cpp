@@ -1,7 +1,6 @@
-// The SDL2_mixer sound service, mixing into SDL's disk audio driver as fast as it can: the mixed
-// stream is watched from the mixer's post-mix hook, so lengths are counted in frames, not time.
+// The desktop sound service, mixing into SDL's disk audio driver as fast as it can: the mixed
+// stream is watched as it goes to the device, so lengths are counted in frames, not time.
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -28,19 +27,25 @@ struct Stream {
     std::atomic<long> firstSound{-1}, lastSound{-1};
     std::atomic<int> peakLeft{0}, peakRight{0};
     std::atomic<int> finished{0};
+    // The samples heard from the first that sounded on, up to `keepUpTo`; only the first `kept`
+    // are written, and each only once after a reset.
+    std::vector<Sint16> keep = std::vector<Sint16>(size_t(4) << 20);
+    std::atomic<size_t> kept{0}, keepUpTo{0};
 
-    void reset() {
+    void reset(size_t samplesToKeep = 0) {
         firstSound = -1;
         lastSound = -1;
         peakLeft = 0;
         peakRight = 0;
         finished = 0;
+        keepUpTo = std::min(samplesToKeep, keep.size());
+        kept = 0;
     }
 };
 
 Stream stream;
 
-void SDLCALL postMix(void*, Uint8* bytes, int len) {
+void postMix(void*, const Uint8* bytes, int len) {
     const auto* s = reinterpret_cast<const Sint16*>(bytes);
     long n = len / 4, base = stream.frames;
     for (long f = 0; f < n; ++f) {
@@ -49,16 +54,18 @@ void SDLCALL postMix(void*, Uint8* bytes, int len) {
             if (stream.firstSound < 0) stream.firstSound = base + f;
             stream.lastSound = base + f;
         }
+        if (stream.firstSound >= 0 && stream.kept + 2 <= stream.keepUpTo) {
+            stream.keep[stream.kept] = s[2 * f];
+            stream.keep[stream.kept + 1] = s[2 * f + 1];
+            stream.kept += 2;
+        }
         if (l > stream.peakLeft) stream.peakLeft = l;
         if (r > stream.peakRight) stream.peakRight = r;
     }
     stream.frames = base + n;
 }
 
-void SDLCALL channelDone(int) {
-    ++stream.finished;
-}
-void SDLCALL musicDone() {
+void ended(int) {
     ++stream.finished;
 }
 
@@ -87,23 +94,14 @@ class SdlSoundTest : public ::testing::Test {
 
         sound_ = std::make_unique<cg::SdlSound>();
         ASSERT_TRUE(sound_->ready()) << sound_->error();
-        int rate = 0, channels = 0;
-        Uint16 format = 0;
-        ASSERT_TRUE(Mix_QuerySpec(&rate, &format, &channels));
-        ASSERT_EQ(rate, 44100);
-        ASSERT_EQ(format, AUDIO_S16SYS);
-        ASSERT_EQ(channels, 2);
+        ASSERT_EQ(sound_->spec().freq, 44100);
+        ASSERT_EQ(sound_->spec().format, AUDIO_S16SYS);
+        ASSERT_EQ(sound_->spec().channels, 2);
         stream.reset();
-        Mix_SetPostMix(postMix, nullptr);
-        Mix_ChannelFinished(channelDone);
-        Mix_HookMusicFinished(musicDone);
+        sound_->watch(postMix, nullptr);
+        sound_->onEnded(ended);
     }
     void TearDown() override {
-        if (sound_ && sound_->ready()) {
-            Mix_SetPostMix(nullptr, nullptr);
-            Mix_ChannelFinished(nullptr);
-            Mix_HookMusicFinished(nullptr);
-        }
         sound_.reset();
         fs::remove_all(dir_);
     }
@@ -156,8 +154,8 @@ TEST_F(SdlSoundTest, ALongSoundStreamsWithTheSameLoopCountsVolumeAndPan) {
     }
     // On the music stream, not decoded into a channel.
     int id = sound_->play("bg", longTone_, 2);
-    EXPECT_TRUE(Mix_PlayingMusic());
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_TRUE(sound_->streaming());
+    EXPECT_EQ(sound_->keptPlaying(), 0);
     sound_->stop(id);
     EXPECT_FALSE(sound_->playing(id));
 
@@ -173,18 +171,127 @@ TEST_F(SdlSoundTest, ALongSoundOverAnotherPlaysBesideItUntilStopped) {
     ASSERT_TRUE(first > 0 && second > 0 && first != second);
     EXPECT_TRUE(sound_->playing(first));
     EXPECT_TRUE(sound_->playing(second));
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(sound_->keptPlaying(), 1);
     sound_->stop(first);
     EXPECT_FALSE(sound_->playing(first));
     EXPECT_TRUE(sound_->playing(second));
     // The stream is free again: the next long sound takes it.
     int third = sound_->play("c", longTone_, 100);
-    EXPECT_TRUE(Mix_PlayingMusic());
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_TRUE(sound_->streaming());
+    EXPECT_EQ(sound_->keptPlaying(), 1);
     sound_->stopAll();
     for (int id : {second, third}) EXPECT_FALSE(sound_->playing(id));
-    EXPECT_FALSE(Mix_PlayingMusic());
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_FALSE(sound_->streaming());
+    EXPECT_EQ(sound_->keptPlaying(), 0);
+}
+
+// A frame's sample on one channel of the ramp file: never silent, and no two frames alike within
+// a play, so a gap or a repeat shows where it happens.
+int16_t ramp(long frame, int channel) {
+    return static_cast<int16_t>(channel ? -(1 + (frame * 7) % 16000) : 1 + frame % 16000);
+}
+
+TEST_F(SdlSoundTest, AStreamLoopsAcrossItsEndWithoutAGapOrARepeatUnderEffects) {
+    constexpr long kFrames = 6 * 44100 + 123;
+    std::vector<int16_t> samples;
+    for (long f = 0; f < kFrames; ++f)
+        for (int ch : {0, 1}) samples.push_back(ramp(f, ch));
+    std::string file = (dir_ / "ramp.wav").string();
+    cgtest::writeWav(file, samples);
+
+    for (int effectPlays : {0, 30}) {
+        SCOPED_TRACE(effectPlays);
+        stream.reset(3 * kFrames * 2);
+        int id = sound_->play("bg", file, 3);
+        ASSERT_GT(id, 0);
+        EXPECT_TRUE(sound_->streaming());
+        if (effectPlays) {
+            EXPECT_GT(sound_->play("fx", tone_, effectPlays), 0);
+        }
+        const int endings = effectPlays ? 2 : 1;
+        ASSERT_TRUE(waitFor([&] { return stream.finished == endings; }));
+        ASSERT_TRUE(waitFor([] { return stream.frames > stream.lastSound + 2048; }));
+        EXPECT_EQ(stream.lastSound - stream.firstSound + 1, 3 * kFrames);
+        ASSERT_EQ(stream.kept, static_cast<size_t>(3 * kFrames * 2));
+        // What is heard is the ramp three times over, with the whole effect added on it.
+        long wrong = 0, firstWrong = -1, effectFrames = 0;
+        for (long f = 0; f < 3 * kFrames; ++f) {
+            int left = stream.keep[2 * f] - ramp(f % kFrames, 0);
+            int right = stream.keep[2 * f + 1] - ramp(f % kFrames, 1);
+            bool effect = left != 0 && left == right && std::abs(left) == kTone;
+            effectFrames += effect;
+            if (!effect && (left || right) && wrong++ == 0) firstWrong = f;
+        }
+        EXPECT_EQ(wrong, 0) << "first at frame " << firstWrong;
+        EXPECT_EQ(effectFrames, effectPlays * kToneFrames);
+    }
+}
+
+// Writes a WAV file of `frames` frames holding `level` (a share of full scale) on every channel.
+std::string writeLevel(const fs::path& path, int channels, int rate, int bits, long frames,
+                       double level) {
+    std::vector<char> frame;
+    for (int ch = 0; ch < channels; ++ch) {
+        if (bits == 8) {
+            frame.push_back(static_cast<char>(128 + std::lround(127 * level)));
+        } else if (bits == 16) {
+            auto v = static_cast<int16_t>(std::lround(32767 * level));
+            frame.insert(frame.end(), reinterpret_cast<char*>(&v), reinterpret_cast<char*>(&v) + 2);
+        } else {
+            auto v = static_cast<float>(level);
+            frame.insert(frame.end(), reinterpret_cast<char*>(&v), reinterpret_cast<char*>(&v) + 4);
+        }
+    }
+    std::ofstream f(path, std::ios::binary);
+    auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+    auto block = static_cast<uint32_t>(frame.size());
+    auto bytes = static_cast<uint32_t>(frames) * block;
+    f.write("RIFF", 4);
+    u32(36 + bytes);
+    f.write("WAVEfmt ", 8);
+    u32(16);
+    u16(bits == 32 ? 3 : 1);
+    u16(static_cast<uint16_t>(channels));
+    u32(static_cast<uint32_t>(rate));
+    u32(static_cast<uint32_t>(rate) * block);
+    u16(static_cast<uint16_t>(block));
+    u16(static_cast<uint16_t>(bits));
+    f.write("data", 4);
+    u32(bytes);
+    for (long i = 0; i < frames; ++i) f.write(frame.data(), block);
+    return path.string();
+}
+
+TEST_F(SdlSoundTest, OtherWavFormsPlayAtTheirLengthAndLevelDecodedOrStreamed) {
+    struct Case {
+        int channels, rate, bits;
+        long frames;
+        bool streamed;
+    } cases[] = {
+        {1, 22050, 8, 10000, false},  {2, 48000, 32, 9000, false},  {1, 11025, 16, 3000, false},
+        {1, 22050, 16, 600000, true}, {2, 32000, 32, 150000, true}, {1, 44100, 8, 1100000, true},
+        {2, 44100, 16, 300000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.channels << "ch " << c.rate << "Hz " << c.bits << "bit");
+        std::string file = writeLevel(dir_ / ("level" + std::to_string(&c - cases) + ".wav"),
+                                      c.channels, c.rate, c.bits, c.frames, 0.5);
+        stream.reset(2 * 4096);
+        int id = sound_->play("s", file, 1);
+        ASSERT_GT(id, 0);
+        EXPECT_EQ(sound_->streaming(), c.streamed);
+        ASSERT_TRUE(waitFor([] { return stream.finished == 1; }));
+        ASSERT_TRUE(waitFor([] { return stream.frames > stream.lastSound + 2048; }));
+        const double length = static_cast<double>(c.frames) * 44100 / c.rate;
+        EXPECT_NEAR(stream.lastSound - stream.firstSound + 1, length, 64);
+        ASSERT_EQ(stream.kept, 2u * 4096);
+        // Past the first frames, where a resampler settles, the level is the file's.
+        EXPECT_NEAR(stream.keep[2 * 2048], 16384, 0.02 * 16384);
+        EXPECT_NEAR(stream.keep[2 * 2048 + 1], 16384, 0.02 * 16384);
+        fs::remove(file);
+    }
 }
 
 TEST_F(SdlSoundTest, RecipeMusicWithLoopCountThreeSoundsForThreeLengths) {
@@ -216,14 +323,14 @@ TEST_F(SdlSoundTest, StopEndsOnePlaybackAndStopAllEndsEvery) {
     sound_->stop(a);
     EXPECT_FALSE(sound_->playing(a));
     EXPECT_TRUE(sound_->playing(b));
-    EXPECT_EQ(Mix_Playing(-1), 2);
+    EXPECT_EQ(sound_->keptPlaying(), 2);
     for (int bogus : {0, -1, a, 9999}) sound_->stop(bogus);
-    EXPECT_EQ(Mix_Playing(-1), 2);
+    EXPECT_EQ(sound_->keptPlaying(), 2);
 
     sound_->stopAll();
     EXPECT_FALSE(sound_->playing(b));
     EXPECT_FALSE(sound_->playing(c));
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(sound_->keptPlaying(), 0);
     EXPECT_EQ(stream.finished, 3);
 }
 
@@ -234,7 +341,7 @@ TEST_F(SdlSoundTest, AnEndedPlaybackCannotStopTheOneThatTookItsChannel) {
     for (int i = 0; i < 40; ++i) later.push_back(sound_->play("later", tone_, 100000));
     for (int id : later) EXPECT_GT(id, 0) << "effects overlapping the music need many channels";
     sound_->stop(early);
-    EXPECT_EQ(Mix_Playing(-1), 40);
+    EXPECT_EQ(sound_->keptPlaying(), 40);
     for (int id : later) EXPECT_TRUE(sound_->playing(id));
 }
 
@@ -266,7 +373,7 @@ TEST_F(SdlSoundTest, AFileThatCannotBeLoadedPlaysNothing) {
     }
     std::ofstream(dir_ / "bad.wav") << "RIFF not really";
     EXPECT_EQ(sound_->play("x", (dir_ / "bad.wav").string(), 1), 0);
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(sound_->keptPlaying(), 0);
 }
 
 TEST(SdlSoundWithoutDevice, DoesNothingAndSaysWhy) {

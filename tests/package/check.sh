@@ -47,7 +47,10 @@ executables=$(awk '$1 == "-x" {print $2}' "$out/contents")
 stray=$(grep -E 'CMake|cmake|Makefile|_test|bench|driver|lint' <<<"$files")
 [ -z "$stray" ] || fail "build or developer files in the package: $stray"
 # Library dependencies come from dpkg-shlibdeps.
-needs "$deb" ", libc6 (" ", libsdl2-2.0-0 (" ", libsdl2-mixer-2.0-0 (" ", libcairo2 ("
+needs "$deb" ", libc6 (" ", libsdl2-2.0-0 (" ", libcairo2 ("
+if grep -q mixer <<<"$(dpkg-deb -f "$deb" Depends)"; then
+  fail "the game mixes its own sound but its package needs a mixer library"
+fi
 # The driver's package: the driver alone, over the game's.
 driver_files=$(contents "$driver_deb" | awk '$1 ~ /^-/ {print $2}')
 for f in usr/bin/cookgame-driver usr/share/man/man1/cookgame-driver.1.gz \
