@@ -160,7 +160,6 @@ class RecipeGame : public Controller {
     void registerLink(const LinkButton& link);
     void toggleSound(Element* target);
     void openLink(LinkKind kind);
-    std::string nextLabel() const;
 
     std::string key_;
     const RecipeFrame& frame_;
