@@ -495,14 +495,14 @@ bool Renderer::showsMuchOf(const Renderer& ahead) const {
 }
 
 void Renderer::takeAhead(std::vector<std::unique_ptr<AheadJob>>& taken) {
-    // A screen recorded ahead that this frame shows is taken over. A next screen still being
-    // recorded is waited for: it has had its predecessor's time and is nearly done. A first
-    // screen that is not done had one tick: this frame records its own art rather than wait.
-    // One still being made (its stage not yet planned) or one that shows later stays.
+    // A screen recorded ahead that this frame shows is taken over once done. One that is not
+    // done is given up and the frame records its own art: the frame never waits for a thread
+    // that yields to it. One still being made (its stage not yet planned) or one that shows
+    // later stays.
     for (Ahead& a : ahead_) {
         if (a.job->cancelled() || !a.job->recorded().planned() || !showsMuchOf(a.job->recorded()))
             continue;
-        if (!a.job->done() && !a.job->holder()) {
+        if (!a.job->done()) {
             a.job->cancel();
             continue;
         }

@@ -73,9 +73,9 @@ class Renderer {
 
     // Records ahead, callable from any thread (a loader's): `preview` makes, on a thread of its
     // own, a stage whose root shows a screen about to be shown where `at` (stage coordinates)
-    // puts it. The first frame that shows much of its art new takes over what was recorded,
-    // waiting for it if need be; what no frame shows within a few seconds is let go. A screen
-    // posted with a `holder` (the next screen of what that holder shows) waits as long as it
+    // puts it. The first frame that shows much of its art new takes over what was recorded if
+    // it is done (else it is given up); what no frame shows within a few seconds is let go. A
+    // screen posted with a `holder` (the next screen of what that holder shows) waits as long as it
     // takes, recorded on a thread of its own, until one posted later for the same holder takes
     // its place. Nothing is recorded before the first frame, whose canvas tells the size.
     using AheadPoster = std::function<void(std::function<std::unique_ptr<Stage>()> preview,
