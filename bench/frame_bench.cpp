@@ -179,7 +179,7 @@ void worstFrame(benchmark::State& state, int w, int h) {
             Scene s;
             cg::Renderer renderer;
             renderer.setRecordingThreads(cg::spareThreads());
-            s.stage->onAhead = renderer.aheadPoster();
+            s.stage->onLoaded = renderer.aheadPoster();
             int tick = 0;
             const auto draw = [&] {
                 const auto start = std::chrono::steady_clock::now();

@@ -259,8 +259,16 @@ void RecipeGame::at(std::string_view path, int f, std::function<void(Element&)> 
     game_->script(path, f, std::move(fn), std::move(screen));
 }
 
+std::string RecipeGame::nextLabel() const {
+    const Element& root = game_->root();
+    if (!root.symbol()) return {};
+    for (const auto& [f, label] : root.symbol()->labels)
+        if (f > root.frame()) return label;
+    return {};
+}
+
 void RecipeGame::nextScreen() {
-    const std::string next = game_->nextScreen();
+    const std::string next = nextLabel();
     if (next.empty())
         game_->diag("no screen after '" + game_->screen() + "'");
     else

@@ -160,6 +160,7 @@ class RecipeGame : public Controller {
     void registerLink(const LinkButton& link);
     void toggleSound(Element* target);
     void openLink(LinkKind kind);
+    std::string nextLabel() const;
 
     std::string key_;
     const RecipeFrame& frame_;

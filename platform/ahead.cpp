@@ -1,24 +1,15 @@
 #include "platform/ahead.h"
 
-#ifdef __linux__
-#include <sys/resource.h>
-#endif
-
 #include "platform/stage.h"
 
 namespace cg {
 
 AheadJob::AheadJob(std::function<std::unique_ptr<Stage>()> make, const Matrix& at,
-                   std::unique_ptr<Canvas> like, int w, int h, int threads, const void* holder)
-    : like_(std::move(like)), holder_(holder) {
+                   std::unique_ptr<Canvas> like, int w, int h, int threads)
+    : like_(std::move(like)) {
     renderer_.setRecordingThreads(threads);
     renderer_.stopWhen(&cancelled_);
     thread_ = std::thread([this, make = std::move(make), at, w, h] {
-#ifdef __linux__
-        // A next screen has the time its predecessor shows: it takes only what the frames and
-        // a first screen being waited for leave (on Linux the call sets this thread's niceness).
-        if (holder_) setpriority(PRIO_PROCESS, 0, 19);
-#endif
         stage_ = make();
         if (stage_) renderer_.prerecord(stage_->root(), at, *like_, w, h);
         bytes_.store(renderer_.cachedBytes(), std::memory_order_release);
@@ -34,14 +25,11 @@ void AheadJob::wait() {
     if (thread_.joinable()) thread_.join();
 }
 
-void AheadInbox::post(std::function<std::unique_ptr<Stage>()> make, const Matrix& at,
-                      const void* holder) {
+void AheadInbox::post(std::function<std::unique_ptr<Stage>()> make, const Matrix& at) {
     std::lock_guard lock(mutex);
     if (closed || !like) return;
-    // A next screen has the time its predecessor shows: its own thread is enough, and the
-    // recording threads stay free for the frames shown meanwhile.
     jobs.push_back(std::make_unique<AheadJob>(std::move(make), view * at, like->offscreen(1, 1), w,
-                                              h, holder ? 0 : threads, holder));
+                                              h, threads));
     posted.store(true, std::memory_order_release);
 }
 

@@ -1,7 +1,6 @@
-// Art recorded ahead: a screen about to show (the first frame of a game that is loading, the next
-// screen of one that plays), made on a stage of its own and recorded by a renderer of its own on
-// a thread of its own, so that the renderer that shows it takes the recorded art over instead of
-// recording it in that frame.
+// Art recorded ahead: a screen about to show (the first frame of a game that is loading), made on
+// a stage of its own and recorded by a renderer of its own on a thread of its own, so that the
+// renderer that shows it takes the recorded art over instead of recording it in that frame.
 #pragma once
 
 #include <atomic>
@@ -20,29 +19,26 @@ class Stage;
 class AheadJob {
   public:
     // Starts at once: `make` builds the screen's stage, whose root is recorded as drawn at `at`
-    // (device pixels) on a canvas of w x h like `like`. `holder` is what it is the next screen
-    // of, or null.
+    // (device pixels) on a canvas of w x h like `like`.
     AheadJob(std::function<std::unique_ptr<Stage>()> make, const Matrix& at,
-             std::unique_ptr<Canvas> like, int w, int h, int threads, const void* holder);
+             std::unique_ptr<Canvas> like, int w, int h, int threads);
     ~AheadJob();
     AheadJob(const AheadJob&) = delete;
     AheadJob& operator=(const AheadJob&) = delete;
 
     bool done() const { return done_.load(std::memory_order_acquire); }
     void wait();
-    // No longer coming (another screen comes next): the recording stops soon and what it
+    // A frame that needed the art before it was done: the recording stops soon and what it
     // recorded is never taken over.
     void cancel() { cancelled_.store(true, std::memory_order_relaxed); }
     bool cancelled() const { return cancelled_.load(std::memory_order_relaxed); }
     // What was recorded; only once done. The screen's elements live as long as the job.
     Renderer& recorded() { return renderer_; }
     std::size_t bytes() const { return bytes_.load(std::memory_order_acquire); }
-    const void* holder() const { return holder_; }
 
   private:
     std::unique_ptr<Stage> stage_;
     std::unique_ptr<Canvas> like_;
-    const void* holder_;
     Renderer renderer_;
     std::atomic<bool> done_{false};
     std::atomic<bool> cancelled_{false};
@@ -63,7 +59,7 @@ struct AheadInbox {
     Matrix view;
     int threads = 0;
 
-    void post(std::function<std::unique_ptr<Stage>()> make, const Matrix& at, const void* holder);
+    void post(std::function<std::unique_ptr<Stage>()> make, const Matrix& at);
     std::vector<std::unique_ptr<AheadJob>> take();
 };
 

@@ -84,16 +84,6 @@ void Game::gotoScreen(const std::string& label) {
     if (!root_->showLabel(label)) diag("no screen label '" + label + "'");
 }
 
-std::string Game::labelAfter(const Symbol& s, int frame) {
-    for (const auto& [f, label] : s.labels)
-        if (f > frame) return label;
-    return {};
-}
-
-std::string Game::nextScreen() const {
-    return root_->symbol() ? labelAfter(*root_->symbol(), root_->frame()) : std::string();
-}
-
 void Game::script(std::string_view path, int frame, Script fn, std::string scope) {
     std::vector<std::string> parts = splitPath(path);
     std::reverse(parts.begin(), parts.end());

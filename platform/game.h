@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -50,7 +49,6 @@ class Game {
     const Movie& movie() const { return *movie_; }
     Element& root() const { return *root_; }
     std::shared_ptr<Element> rootPtr() const { return root_; }
-    std::shared_ptr<const Movie> moviePtr() const { return movie_; }
 
     // The element at a name path below the root ("plate1_mc/hit"); a missing one is reported
     // once as a diagnostic and gives an empty Ref.
@@ -61,12 +59,6 @@ class Game {
     std::string screen() const;
     // Shows the frame of a label of the root and stops there; a missing label is a diagnostic.
     void gotoScreen(const std::string& label);
-    // The first label after the root's current frame (the screen that comes next), or "".
-    std::string nextScreen() const;
-    static std::string labelAfter(const Symbol& s, int frame);
-    // The state of the root (resting frame, or 0 while it plays) whose next screen was last
-    // recorded ahead; the stage sets it so that a screen posts its successor once.
-    std::optional<int> aheadFrom;
 
     // A script on every element whose name path ends with `path` ("" is the root), run on
     // entering `frame`. With a scope, it runs only while the root's label in effect is `scope`.

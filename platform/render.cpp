@@ -389,6 +389,7 @@ void Renderer::setCaching(bool on) {
         cache_.clear();
         bytes_ = 0;
         ahead_.clear();
+        aheadSince_.clear();
         inbox_->take();
     }
 }
@@ -400,9 +401,11 @@ std::size_t Renderer::cachedSurfaces() const {
     return n;
 }
 
-Renderer::AheadPoster Renderer::aheadPoster() const {
-    return [inbox = inbox_](std::function<std::unique_ptr<Stage>()> preview, const Matrix& at,
-                            const void* holder) { inbox->post(std::move(preview), at, holder); };
+std::function<void(std::function<std::unique_ptr<Stage>()>, const Matrix&)> Renderer::aheadPoster()
+    const {
+    return [inbox = inbox_](std::function<std::unique_ptr<Stage>()> preview, const Matrix& at) {
+        inbox->post(std::move(preview), at);
+    };
 }
 
 bool Renderer::settleAhead(double seconds) {
@@ -413,7 +416,7 @@ bool Renderer::settleAhead(double seconds) {
             std::lock_guard lock(inbox_->mutex);
             for (const auto& job : inbox_->jobs) busy = busy || !job->done();
         }
-        for (const Ahead& a : ahead_) busy = busy || !a.job->done();
+        for (const auto& job : ahead_) busy = busy || !job->done();
         if (!busy) return true;
         if (std::chrono::steady_clock::now() >= until) return false;
         std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -422,7 +425,7 @@ bool Renderer::settleAhead(double seconds) {
 
 std::size_t Renderer::aheadBytes() const {
     std::size_t bytes = 0;
-    for (const Ahead& a : ahead_) bytes += a.job->bytes();
+    for (const auto& job : ahead_) bytes += job->bytes();
     return bytes;
 }
 
@@ -442,9 +445,6 @@ void Renderer::prerecord(const Element& root, const Matrix& m, Canvas& like, int
         std::clamp(kCanvasesCached * std::size_t(std::max(w, 0)) * std::size_t(std::max(h, 0)) * 4,
                    kMinCacheBudget, kMaxCacheBudget);
     planTree(root, m, like, w, h);
-    for (const Sighting& s : sightings_) plannedKeys_.push_back(*s.key);
-    std::sort(plannedKeys_.begin(), plannedKeys_.end());
-    planned_.store(true, std::memory_order_release);
     recordPlanned(like, true);
     peakBytes_ = std::max(peakBytes_, cachedBytes());
 }
@@ -465,80 +465,34 @@ void Renderer::collectAhead(Canvas& canvas, const View& view) {
         inbox_->threads = threads_;
     }
     if (inbox_->posted.load(std::memory_order_acquire)) {
-        for (auto& job : inbox_->take()) ahead_.push_back({std::move(job), generation_});
+        for (auto& job : inbox_->take()) {
+            ahead_.push_back(std::move(job));
+            aheadSince_.push_back(generation_);
+        }
     }
-    // Let go once done (a thread is never left running): those cancelled, and first frames that
-    // nothing showed in time.
-    std::erase_if(ahead_, [&](const Ahead& a) {
-        const bool stale =
-            a.job->cancelled() || (!a.job->holder() && generation_ - a.since > kKeepAhead);
-        return stale && a.job->done();
-    });
-}
-
-bool Renderer::showsMuchOf(const Renderer& ahead) const {
-    // Most of what it planned is in this frame, and much of what the frame shows anew is in it:
-    // a shared button that a later screen shows too does not take that screen over early.
-    const auto& planned = ahead.plannedKeys_;
-    std::vector<const Key*> seen;
-    std::size_t fresh = 0, found = 0;
-    for (const Sighting& s : sightings_) {
-        const bool in = std::binary_search(planned.begin(), planned.end(), *s.key);
-        if (in) seen.push_back(s.key);
-        if (s.entry->renders != 1) continue;
-        ++fresh;
-        found += in;
-    }
-    std::sort(seen.begin(), seen.end());
-    seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
-    return found > 0 && found * 2 >= fresh && seen.size() * 4 >= planned.size() * 3;
-}
-
-void Renderer::takeAhead(std::vector<std::unique_ptr<AheadJob>>& taken) {
-    // A screen recorded ahead that this frame shows is taken over once done. One that is not
-    // done is given up and the frame records its own art: the frame never waits for a thread
-    // that yields to it. One still being made (its stage not yet planned) or one that shows
-    // later stays.
-    for (Ahead& a : ahead_) {
-        if (a.job->cancelled() || !a.job->recorded().planned() || !showsMuchOf(a.job->recorded()))
-            continue;
-        if (!a.job->done()) {
-            a.job->cancel();
+    for (std::size_t i = 0; i < ahead_.size();) {
+        const bool stale = ahead_[i]->cancelled() || generation_ - aheadSince_[i] > kKeepAhead;
+        if (!stale || !ahead_[i]->done()) {
+            ++i;
             continue;
         }
-        a.job->wait();
-        adopt(a.job->recorded());
-        taken.push_back(std::move(a.job));
+        ahead_.erase(ahead_.begin() + long(i));
+        aheadSince_.erase(aheadSince_.begin() + long(i));
     }
-    std::erase_if(ahead_, [](const Ahead& a) { return !a.job; });
-}
-
-void Renderer::supersede() {
-    // Once this frame had its chance to show it, a next screen that a later one of the same
-    // holder replaced no longer comes next.
-    for (Ahead& a : ahead_)
-        for (const Ahead& b : ahead_)
-            if (a.job->holder() && b.job->holder() == a.job->holder() && b.since > a.since)
-                a.job->cancel();
 }
 
 void Renderer::adopt(Renderer& from) {
     for (auto& [key, theirs] : from.cache_) {
-        // Only what this frame shows: art predicted for later is left to the frame that shows
-        // it, which treats it as new just as it would without recording ahead (whether much new
-        // art comes together decides how it is drawn).
-        const auto it = cache_.find(key);
-        if (!theirs.measured || it == cache_.end() || it->second.used != generation_) continue;
-        Entry& mine = it->second;
+        if (!theirs.measured) continue;
+        Entry& mine = cache_[key];
         // Art already recorded here stays; a sighting this frame made but has not measured yet
         // is replaced.
         if (mine.measured) continue;
-        // Counted as this frame counts it: shown once, as it would be without recording ahead,
-        // so that it is kept as briefly (a pose of an animation that comes again is new again).
         const int renders = mine.renders;
         const long used = mine.used;
         mine = std::move(theirs);
-        mine.renders = renders;
+        // Seen by the screen ahead and, if this frame planned it, by this frame.
+        mine.renders = renders + 1;
         mine.used = used;
         bytes_ += bytesOf(mine);
     }
@@ -566,18 +520,26 @@ void Renderer::paint(const Element& root, Canvas& canvas, const View& view) {
         // the frame planned again.
         planTree(root, view.matrix(), canvas, canvas.width(), canvas.height());
         const bool together = newTogether();
-        // Only a frame that records its new art anyway takes art over: one that draws a lone
-        // newcomer straight must draw it so, or its picture would differ from the one drawn
-        // without recording ahead.
         if (together && !ahead_.empty()) {
-            takeAhead(taken);
+            std::vector<std::unique_ptr<AheadJob>> late;
+            for (auto& job : ahead_) {
+                if (job->done() && !job->cancelled()) {
+                    adopt(job->recorded());
+                    taken.push_back(std::move(job));
+                } else {
+                    // Too late for this frame, which records its own art rather than wait.
+                    job->cancel();
+                    late.push_back(std::move(job));
+                }
+            }
+            ahead_ = std::move(late);
+            aheadSince_.assign(ahead_.size(), generation_);
             if (!taken.empty()) {
                 // The screen's elements live until this frame has planned its own in their place.
                 sightings_.clear();
                 planTree(root, view.matrix(), canvas, canvas.width(), canvas.height());
             }
         }
-        supersede();
         recordPlanned(canvas, together);
     }
     canvas.save();

@@ -73,14 +73,11 @@ class Renderer {
 
     // Records ahead, callable from any thread (a loader's): `preview` makes, on a thread of its
     // own, a stage whose root shows a screen about to be shown where `at` (stage coordinates)
-    // puts it. The first frame that shows much of its art new takes over what was recorded if
-    // it is done (else it is given up); what no frame shows within a few seconds is let go. A
-    // screen posted with a `holder` (the next screen of what that holder shows) waits as long as it
-    // takes, recorded on a thread of its own, until one posted later for the same holder takes
-    // its place. Nothing is recorded before the first frame, whose canvas tells the size.
-    using AheadPoster = std::function<void(std::function<std::unique_ptr<Stage>()> preview,
-                                           const Matrix& at, const void* holder)>;
-    AheadPoster aheadPoster() const;
+    // puts it. The first frame that shows much new art takes over what was recorded, waiting for
+    // it if need be; what no frame shows within a few seconds is let go. Nothing is recorded
+    // before the first frame, whose canvas tells the size.
+    std::function<void(std::function<std::unique_ptr<Stage>()> preview, const Matrix& at)>
+    aheadPoster() const;
     // Waits at most `seconds` for the art being recorded ahead; true when none is left to wait
     // for. A front end idling until its next tick gives the recording that time.
     bool settleAhead(double seconds);
@@ -92,8 +89,6 @@ class Renderer {
     // Records what drawing `root` at `m` on a w x h canvas like `like` would show, drawing
     // nothing: all of its new art, as for a new screen.
     void prerecord(const Element& root, const Matrix& m, Canvas& like, int w, int h);
-    // Once prerecord has planned: what it records is known, before it is recorded.
-    bool planned() const { return planned_.load(std::memory_order_acquire); }
 
     std::size_t cachedSurfaces() const;
     // Recorded art held, that recorded ahead included, now and at most since the renderer began.
@@ -170,10 +165,6 @@ class Renderer {
     void recordPlanned(const Canvas& like, bool together);
     // Ahead: the jobs posted, those the frame being planned needs, and their art taken over.
     void collectAhead(Canvas& canvas, const View& view);
-    // Whether much of the art this frame shows for the first time is what `ahead` planned.
-    bool showsMuchOf(const Renderer& ahead) const;
-    void takeAhead(std::vector<std::unique_ptr<AheadJob>>& taken);
-    void supersede();
     void adopt(Renderer& from);
     std::size_t aheadBytes() const;
     void measure(const Key& key, Entry& entry, const Canvas& like);
@@ -196,13 +187,8 @@ class Renderer {
     bool hiding_ = false;  // walking what comes before the cover
     const std::atomic<bool>* stop_ = nullptr;
     std::shared_ptr<AheadInbox> inbox_;
-    struct Ahead {
-        std::unique_ptr<AheadJob> job;
-        long since;  // the render it was taken on
-    };
-    std::vector<Ahead> ahead_;
-    std::vector<Key> plannedKeys_;  // sorted; what prerecord records
-    std::atomic<bool> planned_{false};
+    std::vector<std::unique_ptr<AheadJob>> ahead_;
+    std::vector<long> aheadSince_;  // the render each job was taken on
     int likeW_ = 0, likeH_ = 0;
     View likeView_;
     std::size_t peakBytes_ = 0;

@@ -22,58 +22,6 @@ void collectHits(Element& e, double x, double y, std::vector<Element*>& out) {
     if (e.artContains(x, y) || isHostedRoot(e)) out.push_back(&e);
 }
 
-// The most ticks a preview plays to reach the frame where its game's root stops by itself.
-constexpr int kMaxAheadTicks = 900;
-
-// The state of a game's root that a screen ahead is predicted from: the frame it rests on, or 0
-// while it plays.
-int restingFrame(const Element& root) {
-    return root.playing() ? 0 : root.frame();
-}
-
-// What a preview shows of a game: its first frame, the frame where its root stops by itself
-// after playing from the start, or a screen's label.
-struct Shown {
-    bool untilStopped = false;
-    std::string label;
-};
-
-// The screen after the one the root rests on or plays towards: where it stops, or the next label.
-Shown nextOf(const Element& root) {
-    if (root.playing()) return {true, {}};
-    return {false, root.symbol() ? Game::labelAfter(*root.symbol(), root.frame()) : std::string()};
-}
-
-// The same for a game about to start, from its movie: it rests on frame 1 unless its root plays.
-Shown nextOf(const Movie& movie) {
-    const Symbol* root = movie.symbol(movie.root);
-    if (!root) return {};
-    if (root->plays) return {true, {}};
-    return {false, Game::labelAfter(*root, 1)};
-}
-
-// Makes, on the caller's thread, a stage of its own that shows what `shown` says of a game: its
-// logic runs there without services, so nothing it does reaches the stage it predicts.
-std::function<std::unique_ptr<Stage>()> previewOf(const std::string& dir, const Settings& settings,
-                                                  const ControllerFactory& factory,
-                                                  const std::string& key,
-                                                  std::shared_ptr<const Movie> movie, Shown shown) {
-    return [dir, settings, factory, key, movie = std::move(movie), shown = std::move(shown)] {
-        Services services;
-        services.settings = settings;
-        auto stage = std::make_unique<Stage>(dir, services, factory, nullptr);
-        stage->runLoaded(key, movie);
-        Game* game = stage->shell();
-        if (!game) return stage;
-        if (shown.untilStopped) {
-            for (int i = 0; i < kMaxAheadTicks && game->root().playing(); ++i) stage->tick();
-        } else if (!shown.label.empty()) {
-            game->gotoScreen(shown.label);
-        }
-        return stage;
-    };
-}
-
 }  // namespace
 
 Stage::Stage(std::string assetsDir, Services services, ControllerFactory factory, EventLog* log)
@@ -157,23 +105,7 @@ bool Stage::tick() {
     visit(*root_, changed);
     changed = changed || !tweens_.empty() || !transitions_.empty();
     advanceEffects();
-    postNextScreens();
     return changed;
-}
-
-void Stage::postNextScreens() {
-    if (!onAhead) return;
-    for (const auto& g : games_) {
-        const Element& root = g->root();
-        const int from = restingFrame(root);
-        if (g->ended() || !root.parent() || g->aheadFrom == from) continue;
-        g->aheadFrom = from;
-        Shown next = nextOf(root);
-        if (!next.untilStopped && next.label.empty()) continue;
-        onAhead(previewOf(assetsDir_, services_.settings, factory_, g->key(), g->moviePtr(),
-                          std::move(next)),
-                root.parent()->toStage(), root.parent());
-    }
 }
 
 void Stage::visit(Element& e, bool& played) {
@@ -243,21 +175,21 @@ void Stage::load(Element& container, const std::string& key) {
     p.key = key;
     p.container = container.shared_from_this();
     const std::string path = assetsDir_ + "/" + key + ".movie";
-    // The game's first frame, and the screen after it (which a title often leads to at once),
-    // posted as soon as the movie is read.
-    p.result = std::async(kLoadPolicy, [path, ahead = onAhead, dir = assetsDir_,
-                                        settings = services_.settings, factory = factory_, key,
-                                        at = container.toStage(), holder = &container] {
-        std::string error;
-        std::shared_ptr<const Movie> movie = loadMovieFile(path, error);
-        if (movie && ahead) {
-            ahead(previewOf(dir, settings, factory, key, movie, {}), at, nullptr);
-            Shown next = nextOf(*movie);
-            if (next.untilStopped || !next.label.empty())
-                ahead(previewOf(dir, settings, factory, key, movie, std::move(next)), at, holder);
-        }
-        return std::make_pair(movie, error);
-    });
+    auto preview = [dir = assetsDir_, settings = services_.settings, factory = factory_,
+                    key](std::shared_ptr<const Movie> movie) {
+        Services services;
+        services.settings = settings;
+        auto stage = std::make_unique<Stage>(dir, services, factory, nullptr);
+        stage->runLoaded(key, std::move(movie));
+        return stage;
+    };
+    p.result =
+        std::async(kLoadPolicy, [path, loaded = onLoaded, preview, at = container.toStage()] {
+            std::string error;
+            std::shared_ptr<const Movie> movie = loadMovieFile(path, error);
+            if (movie && loaded) loaded([preview, movie] { return preview(movie); }, at);
+            return std::make_pair(movie, error);
+        });
     pending_.push_back(std::move(p));
 }
 
@@ -274,9 +206,7 @@ void Stage::pollLoads() {
             continue;
         }
         if (!container || container->removed()) continue;
-        Game* game = startGame(p.key, std::move(movie), *container);
-        // What comes after its first frame was posted with the movie.
-        game->aheadFrom = restingFrame(game->root());
+        startGame(p.key, std::move(movie), *container);
     }
 }
 

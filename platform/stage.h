@@ -108,15 +108,11 @@ class Stage {
     // Starts reading `<key>.movie` off the main thread; on a later tick its game replaces whatever
     // `container` holds. A file that fails to load is reported as a diagnostic.
     void load(Element& container, const std::string& key);
-    // Told of a screen about to show, so that a front end can record its art ahead: a way to
-    // make it on a stage of its own (its game's logic without services), where it stands on the
-    // stage, and what it is the next screen of (the holder of its game: a screen posted later for
-    // the same holder supersedes it). Told on the loader thread once a movie is read (its game's
-    // first frame, and the screen after it), and at the end of a tick that brought a game to a
-    // new screen (the screen after that one). Set it before the first load.
-    std::function<void(std::function<std::unique_ptr<Stage>()> preview, const Matrix& at,
-                       const void* holder)>
-        onAhead;
+    // Told on the loader thread once a movie is read, before the tick that shows its game: a way
+    // to make the game's first frame on a stage of its own (its logic without services) and
+    // where its container puts it, so that a front end can record its art ahead. Set it before
+    // the first load.
+    std::function<void(std::function<std::unique_ptr<Stage>()> preview, const Matrix& at)> onLoaded;
     // True while a movie is being read.
     bool loading() const { return !pending_.empty(); }
     // The game whose root lies in `container`, or null.
@@ -153,7 +149,6 @@ class Stage {
     void pollLoads();
     void advanceEffects();
     void dropEndedGames();
-    void postNextScreens();
     void deliverApp(AppEvent kind, const std::string& key);
 
     std::string assetsDir_;

@@ -238,7 +238,7 @@ TEST_P(WalkthroughCover, EveryTickDrawsTheSamePictureWithLessDrawn) {
     };
     Size sizes[] = {{800, 600}, {1920, 1080}};
     sizes[0].culled.setRecordingThreads(2);
-    app.stage->onAhead = sizes[0].culled.aheadPoster();
+    app.stage->onLoaded = sizes[0].culled.aheadPoster();
     for (Size& s : sizes) s.plain.setCulling(false);
     const auto frame = [&] {
         for (Size& s : sizes) {

@@ -19,9 +19,8 @@ constexpr double kMaxShownPerSecond = 60;
 DesktopLoop::DesktopLoop(Stage& stage, Window& window, EventLog& log, Access& access)
     : stage_(stage), window_(window), log_(log), access_(access) {
     renderer_.setRecordingThreads(spareThreads());
-    // Screens about to show are recorded ahead: a recipe's first while its movie loads, the
-    // next screen while one plays.
-    stage_.onAhead = renderer_.aheadPoster();
+    // A recipe's first screen is recorded while its movie loads and the cover plays.
+    stage_.onLoaded = renderer_.aheadPoster();
     renderer_.overlay = [this](Canvas& c, const View& v) { drawOverlay(c, v, access_.overlay()); };
     frequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
     setSpeed(1);
