@@ -169,6 +169,9 @@ void worstFrame(benchmark::State& state, int w, int h) {
     std::vector<std::pair<double, std::string>> slowest;
     long frames = 0, missed = 0;
     std::size_t peak = 0;
+    // COOKGAME_LIST_MISSED=1 lists every frame over the goal on standard error.
+    const char* list = std::getenv("COOKGAME_LIST_MISSED");
+    const bool listMissed = list && std::strcmp(list, "1") == 0;
     for (auto _ : state) {
         slowest.clear();
         missed = 0;
@@ -186,6 +189,11 @@ void worstFrame(benchmark::State& state, int w, int h) {
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
                 ++frames;
                 missed += took > goal;
+                if (took > goal && listMissed) {
+                    cg::Game* game = s.stage->hosted();
+                    std::fprintf(stderr, "missed: %s %s tick %d %.1f ms\n", path.filename().c_str(),
+                                 game ? game->screen().c_str() : "shell", tick, took * 1000);
+                }
                 if (slowest.size() < 3 || took > slowest.back().first) {
                     cg::Game* game = s.stage->hosted();
                     slowest.emplace_back(took, path.filename().string() + " " +
