@@ -84,7 +84,9 @@ class SdlSoundTest : public ::testing::Test {
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
-        setenv("SDL_DISKAUDIODELAY", "0", 1);
+        // Far faster than real time, yet paced: a device drained as fast as the mixer can
+        // mix outruns a stream's reader on a loaded machine, and its music then has gaps.
+        setenv("SDL_DISKAUDIODELAY", "2", 1);
         dir_ = fs::temp_directory_path() / ("cookgame-sound-" + std::to_string(getpid()));
         fs::create_directories(dir_);
         // Tones that are never silent, so every frame they play shows in the stream: a short
