@@ -181,8 +181,9 @@ void worstFrame(benchmark::State& state, int w, int h) {
             renderer.setRecordingThreads(cg::spareThreads());
             s.stage->onLoaded = renderer.aheadPoster();
             int tick = 0;
+            auto start = std::chrono::steady_clock::now();
             const auto draw = [&] {
-                const auto start = std::chrono::steady_clock::now();
+                start = std::chrono::steady_clock::now();
                 cg::CairoCanvas canvas(pixels.data(), w, h, stride);
                 renderer.renderStage(s.stage->root(), canvas);
                 const double took =
@@ -204,9 +205,14 @@ void worstFrame(benchmark::State& state, int w, int h) {
                 }
                 ++tick;
                 peak = std::max(peak, renderer.peakCachedBytes());
-                // The desktop game idles until its next tick: a movie being read and the art
-                // recorded ahead have that time, and no more.
-                const double idle = 1 / s.stage->fps() - took;
+            };
+            // The desktop game idles until its next tick, after the frame and the input that
+            // came meanwhile: a movie being read and the art recorded ahead have that time, and
+            // no more.
+            s.runner->beforeTick = [&] {
+                const double idle =
+                    1 / s.stage->fps() -
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
                 if (s.stage->loading() && idle > 0) {
                     std::this_thread::sleep_for(std::chrono::duration<double>(idle));
                 } else {

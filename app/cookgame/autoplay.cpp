@@ -19,7 +19,9 @@ bool play(DesktopLoop& loop, Stage& stage, DesktopServices& services, const std:
     }
     ScriptRunner runner(stage, services.log);
     double pointer[2] = {stage.pointerX(), stage.pointerY()};
-    runner.afterTick = [&] { loop.showAndWait(pointer); };
+    // A click's load has the rest of the tick, as the player's has.
+    runner.beforeTick = [&] { loop.waitForTick(); };
+    runner.afterTick = [&] { loop.show(pointer); };
     runner.beforePointer = [&](double x, double y) {
         const double x0 = pointer[0], y0 = pointer[1];
         const int frames = std::clamp(static_cast<int>(std::hypot(x - x0, y - y0) / 30), 3, 15);

@@ -149,6 +149,7 @@ json ScriptRunner::state() const {
 }
 
 void ScriptRunner::tick() {
+    if (beforeTick) beforeTick();
     stage_.tick();
     if (afterTick) afterTick();
 }

@@ -36,8 +36,11 @@ class ScriptRunner {
     // Runs one line. Blank lines and comments give no result (`handled` false).
     nlohmann::json run(const std::string& line, bool& handled);
 
-    // Called after every tick the script asks for, and before every pointer event with the
-    // event's stage position (the desktop game draws and paces a walkthrough with these).
+    // Called before and after every tick the script asks for, and before every pointer event with
+    // the event's stage position (the desktop game paces and draws a walkthrough with these: it
+    // waits for a tick's time after the input that came since the frame before, as a player's
+    // does).
+    std::function<void()> beforeTick;
     std::function<void()> afterTick;
     std::function<void(double x, double y)> beforePointer;
     // Writes the stage as a PNG for `snapshot FILE`; a front end without a picture writer leaves

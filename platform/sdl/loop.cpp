@@ -57,7 +57,7 @@ void DesktopLoop::pump() {
     while (SDL_PollEvent(&e)) handle(e, false);
 }
 
-void DesktopLoop::showAndWait(const double* pointer) {
+void DesktopLoop::show(const double* pointer) {
     if (quit()) return;
     pump();
     report();
@@ -67,7 +67,6 @@ void DesktopLoop::showAndWait(const double* pointer) {
         lastShown_ = now();
         present(pointer);
     }
-    waitForTick();
 }
 
 void DesktopLoop::restartClock() {

@@ -28,15 +28,20 @@ class DesktopLoop {
     void setSpeed(double speed);
     // Handles pending window events; the player's pointer and keys are ignored meanwhile.
     void pump();
-    // Draws the stage (and the drawn pointer, if any) and waits for the next tick's time.
-    void showAndWait(const double* pointer);
+    // Draws the stage (and the drawn pointer, if any).
+    void show(const double* pointer);
+    // Handles window events until the next tick's time.
+    void waitForTick();
+    void showAndWait(const double* pointer) {
+        show(pointer);
+        waitForTick();
+    }
     // The clock starts again from now (after a walkthrough, so the player's game does not race).
     void restartClock();
 
   private:
     double now() const;
     int msUntilTick() const;
-    void waitForTick();
     void present(const double* pointer);
     void giveBackMemory();
     void report();
