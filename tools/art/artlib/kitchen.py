@@ -18,6 +18,9 @@ def kitchen(wall=WALL, counter=COUNTER, tile=None, counter_y=430):
         for col, tx in enumerate(range(0, STAGE_W, 50)):
             if (row + col) % 2 == 0:
                 out.append(rect(tx, ty, 50, min(50, counter_y - ty), fill=tile))
+    # A base under the strips: where two of them meet within a pixel (a window of another size),
+    # neither lets what lies beneath show through.
+    out.append(rect(0, counter_y - 24, STAGE_W, STAGE_H - counter_y + 24, fill=counter))
     out.append(rect(0, counter_y - 24, STAGE_W, 24, fill=shade(wall, 0.08)))
     out.append(rect(0, counter_y, STAGE_W, 22, fill=tint(counter, 0.15), stroke=shade(counter, 0.35), width=2))
     out.append(rect(0, counter_y + 22, STAGE_W, STAGE_H - counter_y - 22, fill=counter))
@@ -40,7 +43,9 @@ def worktop(wall=WALL, top=300, tile=0.45, skirting=16, wood=0.1, grain=(360, 43
         for col, tx in enumerate(range(0, STAGE_W, 50)):
             if (row + col) % 2 == 0:
                 out.append(rect(tx, ty, 50, min(50, top - ty), fill=light))
-    out += [rect(0, top - skirting, STAGE_W, skirting, fill=shade(wall, 0.1)),
+    # A base under the skirting and the worktop, as under the counter's strips.
+    out += [rect(0, top - skirting, STAGE_W, STAGE_H - top + skirting, fill=tint(WOOD, wood)),
+            rect(0, top - skirting, STAGE_W, skirting, fill=shade(wall, 0.1)),
             rect(0, top, STAGE_W, STAGE_H - top, fill=tint(WOOD, wood)),
             rect(0, top, STAGE_W, 10, fill=shade(WOOD, 0.15))]
     for gy in grain:
