@@ -19,9 +19,9 @@ class Stage;
 class AheadJob {
   public:
     // Starts at once: `make` builds the screen's stage, whose root is recorded as drawn at `at`
-    // (device pixels) on a canvas of w x h like `like`.
+    // (device pixels) on a canvas of w x h like `like`, in at most `budget` bytes.
     AheadJob(std::function<std::unique_ptr<Stage>()> make, const Matrix& at,
-             std::unique_ptr<Canvas> like, int w, int h, int threads);
+             std::unique_ptr<Canvas> like, int w, int h, int threads, std::size_t budget);
     ~AheadJob();
     AheadJob(const AheadJob&) = delete;
     AheadJob& operator=(const AheadJob&) = delete;
@@ -34,6 +34,7 @@ class AheadJob {
     bool cancelled() const { return cancelled_.load(std::memory_order_relaxed); }
     // What was recorded; only once done. The screen's elements live as long as the job.
     Renderer& recorded() { return renderer_; }
+    // What was recorded once done; until then, all that it may record.
     std::size_t bytes() const { return bytes_.load(std::memory_order_acquire); }
 
   private:
@@ -58,6 +59,8 @@ struct AheadInbox {
     int w = 0, h = 0;
     Matrix view;
     int threads = 0;
+    // What the renderer's current art leaves of its budget.
+    std::atomic<std::size_t> room{0};
 
     void post(std::function<std::unique_ptr<Stage>()> make, const Matrix& at);
     std::vector<std::unique_ptr<AheadJob>> take();

@@ -424,6 +424,12 @@ bool Renderer::settleAhead(double seconds) {
     }
 }
 
+std::size_t Renderer::budgetFor(int w, int h) {
+    return std::clamp(
+        kCanvasesCached * std::size_t(std::max(w, 0)) * std::size_t(std::max(h, 0)) * 4,
+        kMinCacheBudget, kMaxCacheBudget);
+}
+
 std::size_t Renderer::aheadBytes() const {
     std::size_t bytes = 0;
     for (const auto& job : ahead_) bytes += job->bytes();
@@ -434,17 +440,17 @@ void Renderer::planTree(const Element& root, const Matrix& m, Canvas& like, int 
     PlanCanvas plan(w, h, like);
     planning_ = true;
     hiding_ = cover_ != nullptr;
+    hiddenNew_ = 0;
     drawElement(root, plan, m, 1);
     planning_ = hiding_ = false;
 }
 
-void Renderer::prerecord(const Element& root, const Matrix& m, Canvas& like, int w, int h) {
+void Renderer::prerecord(const Element& root, const Matrix& m, Canvas& like, int w, int h,
+                         std::size_t budget) {
     if (!caching_) return;
     cover_ = nullptr;
     ++generation_;
-    budget_ =
-        std::clamp(kCanvasesCached * std::size_t(std::max(w, 0)) * std::size_t(std::max(h, 0)) * 4,
-                   kMinCacheBudget, kMaxCacheBudget);
+    budget_ = budget > 0 ? budget : budgetFor(w, h);
     planTree(root, m, like, w, h);
     recordPlanned(like, true);
     peakBytes_ = std::max(peakBytes_, cachedBytes());
@@ -509,9 +515,7 @@ void Renderer::render(const Element& root, Canvas& canvas, const View& view) {
 void Renderer::paint(const Element& root, Canvas& canvas, const View& view) {
     ++generation_;
     scale_ = view.scale > 0 && std::isfinite(view.scale) ? view.scale : 1;
-    budget_ =
-        std::clamp(kCanvasesCached * std::size_t(canvas.width()) * std::size_t(canvas.height()) * 4,
-                   kMinCacheBudget, kMaxCacheBudget);
+    budget_ = budgetFor(canvas.width(), canvas.height());
     std::vector<std::unique_ptr<AheadJob>> taken;
     if (caching_) {
         collectAhead(canvas, view);
@@ -807,15 +811,6 @@ std::size_t Renderer::bytesOf(const Entry& entry) {
 }
 
 void Renderer::plan(const Element& e, const Key& key, int x, int y, Canvas& c) {
-    if (hiding_) {
-        // Hidden art is not recorded; what is recorded already stays, as it did while shown.
-        if (const auto it = cache_.find(key);
-            it != cache_.end() && it->second.used != generation_) {
-            ++it->second.renders;
-            it->second.used = generation_;
-        }
-        return;
-    }
     auto [it, fresh] = cache_.try_emplace(key);
     Entry& entry = it->second;
     if (!fresh) {
@@ -830,6 +825,13 @@ void Renderer::plan(const Element& e, const Key& key, int x, int y, Canvas& c) {
     if (entry.used != generation_) ++entry.renders;
     entry.used = generation_;
     entry.witness = e.weak_from_this();
+    // Hidden art is not recorded, and what is recorded of it stays, as it did while shown. It
+    // counts as seen all the same, so that what is recorded when, and so drawn from a copy or
+    // straight, is as it would be with nothing hidden.
+    if (hiding_) {
+        hiddenNew_ += entry.renders == 1;
+        return;
+    }
     if (!entry.blank && !entry.direct)
         sightings_.push_back({&entry, &it->first, x, y, c.width(), c.height()});
 }
@@ -878,8 +880,9 @@ void Renderer::recordTile(const Key& key, Tile& tile) {
 }
 
 bool Renderer::newTogether() const {
-    return std::count_if(sightings_.begin(), sightings_.end(),
-                         [](const Sighting& s) { return s.entry->renders == 1; }) >= kNewTogether;
+    return hiddenNew_ + std::count_if(sightings_.begin(), sightings_.end(),
+                                      [](const Sighting& s) { return s.entry->renders == 1; }) >=
+           kNewTogether;
 }
 
 void Renderer::recordPlanned(const Canvas& like, bool together) {
@@ -953,7 +956,8 @@ void Renderer::keepWhatFits(std::vector<TileJob>& jobs) const {
     }
     std::stable_sort(largest.begin(), largest.end(),
                      [](const auto& p, const auto& q) { return p.first > q.first; });
-    std::size_t room = budget_ > bytes_ ? budget_ - bytes_ : 0;
+    const std::size_t held = bytes_ + aheadBytes();
+    std::size_t room = budget_ > held ? budget_ - held : 0;
     std::vector<const Key*> fit;
     for (const auto& [bytes, key] : largest) {
         if (bytes > room) continue;
@@ -966,7 +970,9 @@ void Renderer::keepWhatFits(std::vector<TileJob>& jobs) const {
 }
 
 bool Renderer::makeRoom(std::size_t bytes) {
-    while (bytes_ + bytes > budget_) {
+    // Art recorded ahead shares the budget: older art makes room for it too.
+    const std::size_t ahead = aheadBytes();
+    while (bytes_ + ahead + bytes > budget_) {
         auto oldest = cache_.end();
         for (auto it = cache_.begin(); it != cache_.end(); ++it) {
             if (it->second.used < generation_ && bytesOf(it->second) > 0 &&
@@ -982,10 +988,12 @@ bool Renderer::makeRoom(std::size_t bytes) {
 }
 
 void Renderer::sweep() {
+    std::size_t shownNow = 0;
     for (auto it = cache_.begin(); it != cache_.end();) {
         const Entry& entry = it->second;
         const long idle = generation_ - entry.used;
         const std::size_t bytes = bytesOf(entry);
+        if (idle == 0) shownNow += bytes;
         // Art shown once (a moving element's, at a new place every frame) or whose elements
         // are all gone (a screen left, a recipe replaced) is kept only briefly.
         const bool lasting = bytes > 0 && entry.renders > 1 && !entry.witness.expired();
@@ -996,6 +1004,9 @@ void Renderer::sweep() {
         bytes_ -= bytes;
         it = cache_.erase(it);
     }
+    // A screen recorded ahead may take what this frame's art leaves of the budget: the rest is
+    // let go as the recording needs it.
+    inbox_->room.store(budget_ > shownNow ? budget_ - shownNow : 0, std::memory_order_relaxed);
 }
 
 void Renderer::drawGlowing(const Element& e, Canvas& c, const Matrix& m, double alpha) {

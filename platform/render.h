@@ -87,11 +87,14 @@ class Renderer {
     void stopWhen(const std::atomic<bool>* flag) { stop_ = flag; }
 
     // Records what drawing `root` at `m` on a w x h canvas like `like` would show, drawing
-    // nothing: all of its new art, as for a new screen.
-    void prerecord(const Element& root, const Matrix& m, Canvas& like, int w, int h);
+    // nothing: all of its new art, as for a new screen, or as much as `budget` bytes hold (0:
+    // the budget of a frame of that size).
+    void prerecord(const Element& root, const Matrix& m, Canvas& like, int w, int h,
+                   std::size_t budget = 0);
 
     std::size_t cachedSurfaces() const;
     // Recorded art held, that recorded ahead included, now and at most since the renderer began.
+    // Art being recorded ahead counts for all the room it may take.
     std::size_t cachedBytes() const { return bytes_ + aheadBytes(); }
     std::size_t peakCachedBytes() const { return peakBytes_; }
     // True once recorded art has been let go to make room, or new art drawn straight for want of
@@ -170,6 +173,7 @@ class Renderer {
     void collectAhead(Canvas& canvas, const View& view);
     void adopt(Renderer& from);
     std::size_t aheadBytes() const;
+    static std::size_t budgetFor(int w, int h);
     void measure(const Key& key, Entry& entry, const Canvas& like);
     void recordTile(const Key& key, Tile& tile);
     static bool shown(const Tile& t, int x, int y, int w, int h);
@@ -189,6 +193,7 @@ class Renderer {
     bool culling_ = true;
     const Element* cover_ = nullptr;
     bool hiding_ = false;  // walking what comes before the cover
+    long hiddenNew_ = 0;   // hidden art the frame being planned sees for the first time
     const std::atomic<bool>* stop_ = nullptr;
     std::shared_ptr<AheadInbox> inbox_;
     std::vector<std::unique_ptr<AheadJob>> ahead_;
