@@ -182,12 +182,15 @@ void worstFrame(benchmark::State& state, int w, int h) {
             s.stage->onLoaded = renderer.aheadPoster();
             int tick = 0;
             auto start = std::chrono::steady_clock::now();
+            double late = 0;  // what the spare time's work overran the tick by
             const auto draw = [&] {
                 start = std::chrono::steady_clock::now();
                 cg::CairoCanvas canvas(pixels.data(), w, h, stride);
                 renderer.renderStage(s.stage->root(), canvas);
                 const double took =
+                    late +
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                late = 0;
                 ++frames;
                 missed += took > goal;
                 if (took > goal && listMissed) {
@@ -207,12 +210,14 @@ void worstFrame(benchmark::State& state, int w, int h) {
                 peak = std::max(peak, renderer.peakCachedBytes());
             };
             // The desktop game idles until its next tick, after the frame and the input that
-            // came meanwhile: a movie being read and the art recorded ahead have that time, and
-            // no more.
+            // came meanwhile: the next pages recorded, a movie being read and the art recorded
+            // ahead have that time, and no more; a tick made late counts in its frame.
             s.runner->beforeTick = [&] {
+                renderer.prepareNextPages(s.stage->root());
                 const double idle =
                     1 / s.stage->fps() -
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                late = std::max(-idle, 0.0);
                 if (s.stage->loading() && idle > 0) {
                     std::this_thread::sleep_for(std::chrono::duration<double>(idle));
                 } else {

@@ -11,6 +11,7 @@
 #include "platform/ahead.h"
 #include "platform/catalog.h"
 #include "platform/drawing.h"
+#include "platform/game.h"
 
 namespace cg {
 
@@ -424,6 +425,42 @@ bool Renderer::settleAhead(double seconds) {
     }
 }
 
+void Renderer::prepareNextPages(const Element& root) {
+    if (!caching_ || !inbox_->like || likeW_ <= 0 || likeH_ <= 0) return;
+    PlanCanvas plan(likeW_, likeH_, *inbox_->like);
+    planning_ = true;
+    hiding_ = false;
+    hiddenNew_ = 0;
+    planNextPages(root, likeView_.matrix(), plan);
+    planning_ = false;
+    // Shown or not, what is recorded here counts as seen twice, to be kept while its page waits.
+    for (const Sighting& s : sightings_) s.entry->renders = std::max(s.entry->renders, 2);
+    recordPlanned(*inbox_->like, true);
+    peakBytes_ = std::max(peakBytes_, cachedBytes());
+}
+
+void Renderer::planNextPages(const Element& e, const Matrix& parent, Canvas& plan) {
+    if (!e.visible() || e.removed() || !(e.pose().alpha > 0)) return;
+    const Matrix m = parent * e.local();
+    if (!usable(m)) return;
+    const Symbol* s = e.symbol();
+    const Game* game = e.game();
+    if (s && game && &game->root() == &e) {
+        // Where the timeline's art changes next: a label, a frame it stops on as it plays, or
+        // new art coming in.
+        int next = 0;
+        const auto sooner = [&](int f) {
+            if (f > e.frame() && (next == 0 || f < next)) next = f;
+        };
+        for (const auto& label : s->labels) sooner(label.first);
+        for (const ArtItem& item : s->art) sooner(item.from);
+        if (e.playing())
+            for (const int f : s->stops) sooner(f);
+        if (next > 0) drawArt(e, plan, m, unit(e.pose().alpha), next);
+    }
+    for (const auto& child : e.children()) planNextPages(*child, m, plan);
+}
+
 std::size_t Renderer::budgetFor(int w, int h) {
     return std::clamp(
         kCanvasesCached * std::size_t(std::max(w, 0)) * std::size_t(std::max(h, 0)) * 4,
@@ -689,10 +726,9 @@ void Renderer::drawContent(const Element& e, Canvas& c, const Matrix& m, double 
     if (e.drawing && !planning_ && !hiding_) drawDrawing(*e.drawing, c, m, alpha);
 }
 
-void Renderer::drawArt(const Element& e, Canvas& c, const Matrix& m, double alpha) {
+void Renderer::drawArt(const Element& e, Canvas& c, const Matrix& m, double alpha, int frame) {
     const Symbol* s = e.symbol();
     if (!s) return;
-    const int frame = e.frame();
     // Items with at most one key hold one pose on every frame; runs of them are cached as one.
     // A keyed item is cached at its pose, as an animation shows its poses again when it loops.
     std::vector<int> run;

@@ -92,6 +92,12 @@ class Renderer {
     void prerecord(const Element& root, const Matrix& m, Canvas& like, int w, int h,
                    std::size_t budget = 0);
 
+    // Records, in a frame's spare time, the art that each game's timeline shows where its art
+    // changes next (a screen's next page: its next label, the frame it stops on as it plays, new
+    // art coming in), where the last frame drew it, so that the frame that turns to it finds it
+    // recorded rather than drawing it straight. Nothing when all of it is recorded already.
+    void prepareNextPages(const Element& root);
+
     std::size_t cachedSurfaces() const;
     // Recorded art held, that recorded ahead included, now and at most since the renderer began.
     // Art being recorded ahead counts for all the room it may take.
@@ -152,7 +158,12 @@ class Renderer {
 
     void drawElement(const Element& e, Canvas& c, const Matrix& parent, double alpha);
     void drawContent(const Element& e, Canvas& c, const Matrix& m, double alpha);
-    void drawArt(const Element& e, Canvas& c, const Matrix& m, double alpha);
+    void drawArt(const Element& e, Canvas& c, const Matrix& m, double alpha) {
+        drawArt(e, c, m, alpha, e.frame());
+    }
+    // As on `frame`, which need not be the element's.
+    void drawArt(const Element& e, Canvas& c, const Matrix& m, double alpha, int frame);
+    void planNextPages(const Element& e, const Matrix& parent, Canvas& plan);
     void drawStatic(const Element& e, Canvas& c, const Matrix& m, double alpha,
                     const std::vector<int>& items);
     bool cacheable(const Element& e, const Matrix& m) const;

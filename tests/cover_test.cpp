@@ -205,16 +205,6 @@ TEST(CoverTest, WhatIsHiddenIsLeftOutAndNothingElse) {
     EXPECT_EQ(probe.draws, 6);
 }
 
-int maxChannelDifference(const CairoCanvas& a, const CairoCanvas& b) {
-    int most = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const unsigned char* p = a.data() + std::size_t(y) * std::size_t(a.stride());
-        const unsigned char* q = b.data() + std::size_t(y) * std::size_t(b.stride());
-        for (int i = 0; i < a.width() * 4; ++i) most = std::max(most, std::abs(p[i] - q[i]));
-    }
-    return most;
-}
-
 std::vector<std::string> walkthroughs() {
     std::vector<std::string> names;
     for (const auto& entry :

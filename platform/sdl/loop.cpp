@@ -30,6 +30,7 @@ DesktopLoop::DesktopLoop(Stage& stage, Window& window, EventLog& log, Access& ac
 void DesktopLoop::run() {
     while (!quit()) {
         log_.events.clear();
+        renderer_.prepareNextPages(stage_.root());
         SDL_Event e;
         if (SDL_WaitEventTimeout(&e, msUntilTick())) {
             handle(e, true);
@@ -84,6 +85,7 @@ int DesktopLoop::msUntilTick() const {
 }
 
 void DesktopLoop::waitForTick() {
+    renderer_.prepareNextPages(stage_.root());
     while (!quit()) {
         int ms = msUntilTick();
         if (ms <= 0) break;

@@ -53,4 +53,15 @@ inline bool samePixels(const CairoCanvas& a, const CairoCanvas& b) {
            std::memcmp(a.data(), b.data(), std::size_t(a.stride()) * std::size_t(a.height())) == 0;
 }
 
+// The largest difference of one channel between two pictures of the same size.
+inline int maxChannelDifference(const CairoCanvas& a, const CairoCanvas& b) {
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const unsigned char* p = a.data() + std::size_t(y) * std::size_t(a.stride());
+        const unsigned char* q = b.data() + std::size_t(y) * std::size_t(b.stride());
+        for (int i = 0; i < a.width() * 4; ++i) most = std::max(most, std::abs(p[i] - q[i]));
+    }
+    return most;
+}
+
 }  // namespace cg::test
