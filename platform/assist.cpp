@@ -79,8 +79,7 @@ void TapAssist::press(double x, double y) {
 bool TapAssist::strokeDrawn(double x, double y) {
     Element* target = stage_.pick(x, y);
     Game* game = target ? target->game() : nullptr;
-    if (!stage_.dragging() || !game || !game->hasHandlers(PointerKind::Move, nullptr))
-        return false;
+    if (!stage_.dragging() || !game || !game->hasHandlers(PointerKind::Move, nullptr)) return false;
     const std::size_t before = linesDrawn(stage_.root());
     stage_.move(x, y);
     return linesDrawn(stage_.root()) > before;
