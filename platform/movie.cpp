@@ -940,6 +940,9 @@ ArtItem artOf(const Value& j, const Place& place, const Holder& h, Reader& r) {
     ArtItem art;
     std::tie(art.from, art.to) = rangeIn(member(j, "frames"), at(place, "frames"), h);
     r.shapesInto(required(j, place, "shapes"), at(place, "shapes"), 0, art.shapes);
+    // The pictures drawn in it grew the list by doubling; a movie is kept for as long as its
+    // game runs, so it holds no room for more.
+    art.shapes.shrink_to_fit();
     if (const Member keys = member(j, "keys")) {
         const Place keysAt = at(place, "keys");
         expectArray(*keys, keysAt);

@@ -94,9 +94,22 @@ class ToMixer {
 };
 
 struct SdlSound::Kept {
-    std::vector<Sint16> samples;  // interleaved stereo
-    size_t frames() const { return samples.size() / 2; }
+    // Interleaved stereo; a sound whose two sides are alike (every mono file) keeps one, which
+    // the mixer sounds on both, and takes half the memory.
+    std::vector<Sint16> samples;
+    size_t channels = 2;
+    size_t frames() const { return samples.size() / channels; }
     size_t bytes() const { return samples.size() * sizeof(Sint16); }
+
+    void keepOneSideIfAlike() {
+        const size_t n = frames();
+        for (size_t f = 0; f < n; ++f)
+            if (samples[2 * f] != samples[2 * f + 1]) return;
+        for (size_t f = 0; f < n; ++f) samples[f] = samples[2 * f];
+        samples.resize(n);
+        samples.shrink_to_fit();
+        channels = 1;
+    }
 };
 
 // A long sound's file, read block by block and converted as the stream needs it.
@@ -250,22 +263,30 @@ void SdlSound::mix(Uint8* out, int frames) {
     mixStream(into, frames);
     for (size_t v = 0; v < voices_.size();) {
         Voice& voice = voices_[v];
-        const std::vector<Sint16>& s = voice.sound->samples;
-        if (s.empty()) voice.plays = 0;
+        const Kept& sound = *voice.sound;
+        const size_t length = sound.frames();
+        if (length == 0) voice.plays = 0;
         for (size_t i = 0; i < n && voice.plays > 0;) {
-            if (voice.frame * 2 >= s.size()) {
+            if (voice.frame >= length) {
                 voice.frame = 0;
                 if (--voice.plays == 0) break;
                 continue;
             }
-            const size_t take = std::min(n - i, s.size() - voice.frame * 2);
-            const Sint16* from = s.data() + voice.frame * 2;
-            for (size_t k = 0; k < take; ++k) into[i + k] += from[k];
-            i += take;
-            voice.frame += take / 2;
+            const size_t take = std::min((n - i) / 2, length - voice.frame);
+            const Sint16* from = sound.samples.data() + voice.frame * sound.channels;
+            if (sound.channels == 1) {
+                for (size_t k = 0; k < take; ++k) {
+                    into[i + 2 * k] += from[k];
+                    into[i + 2 * k + 1] += from[k];
+                }
+            } else {
+                for (size_t k = 0; k < 2 * take; ++k) into[i + k] += from[k];
+            }
+            i += 2 * take;
+            voice.frame += take;
         }
         // One that has just sounded its last frame ends now, not a block later.
-        if (voice.plays == 1 && voice.frame * 2 >= s.size()) voice.plays = 0;
+        if (voice.plays == 1 && voice.frame >= length) voice.plays = 0;
         if (voice.plays > 0) {
             ++v;
             continue;
@@ -421,6 +442,7 @@ std::shared_ptr<const SdlSound::Kept> SdlSound::kept(const std::string& file) {
             sound = std::make_shared<Kept>();
             sound->samples.resize(convert.available() * 2);
             sound->samples.resize(convert.get(sound->samples.data(), sound->frames()) * 2);
+            sound->keepOneSideIfAlike();
         }
         SDL_FreeWAV(data);
     }

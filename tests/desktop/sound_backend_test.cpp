@@ -265,6 +265,39 @@ std::string writeLevel(const fs::path& path, int channels, int rate, int bits, l
     return path.string();
 }
 
+// A decoded effect sounds sample for sample as its file has it, looped across the device's
+// blocks, whether its two sides are alike (kept as one) or not.
+TEST_F(SdlSoundTest, AnEffectSoundsEachSideExactlyAsItsFileHasIt) {
+    constexpr int kFrames = 3001, kLoops = 2;
+    const auto alike = [](int f) {
+        return std::pair<int, int>(100 + f % 300 * 20, 100 + f % 300 * 20);
+    };
+    const auto apart = [](int f) {
+        return std::pair<int, int>(100 + f % 300 * 20, -100 - f % 170 * 30);
+    };
+    const std::pair<const char*, std::pair<int, int> (*)(int)> cases[] = {{"alike", alike},
+                                                                          {"apart", apart}};
+    for (const auto& [name, side] : cases) {
+        SCOPED_TRACE(name);
+        std::vector<int16_t> samples;
+        for (int f = 0; f < kFrames; ++f) {
+            samples.push_back(static_cast<int16_t>(side(f).first));
+            samples.push_back(static_cast<int16_t>(side(f).second));
+        }
+        const std::string file = (dir_ / (std::string(name) + ".wav")).string();
+        cgtest::writeWav(file, samples);
+        stream.reset(size_t(2) * kFrames * kLoops);
+        ASSERT_GT(sound_->play("s", file, kLoops), 0);
+        ASSERT_TRUE(waitFor([] { return stream.finished == 1; }));
+        ASSERT_TRUE(waitFor([] { return stream.frames > stream.lastSound + 2048; }));
+        ASSERT_EQ(stream.kept, size_t(2) * kFrames * kLoops);
+        int wrong = 0;
+        for (size_t i = 0; i < stream.kept; ++i)
+            wrong += stream.keep[i] != samples[i % samples.size()];
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 TEST_F(SdlSoundTest, OtherWavFormsPlayAtTheirLengthAndLevelDecodedOrStreamed) {
     struct Case {
         int channels, rate, bits;
