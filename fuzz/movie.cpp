@@ -2,6 +2,7 @@
 // pressed and drawn into nothing, as the shell's first frames would.
 #include <cstddef>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/core/app.h"

@@ -1,6 +1,7 @@
 #include "platform/game.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "platform/stage.h"
 

@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "platform/json_depth.h"
 #include "platform/quote.h"
 
 namespace cg {
+
+void EventLog::add(nlohmann::json e) {
+    events.push_back(std::move(e));
+}
 
 Settings loadSettings(const std::string& path, std::string& error) {
     // A few short strings: anything much larger or deeper is not a settings file.

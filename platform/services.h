@@ -3,7 +3,7 @@
 // front end supplies ones that act.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -12,7 +12,7 @@ namespace cg {
 // What the headless services were asked, in order; the driver reads and clears it.
 struct EventLog {
     std::vector<nlohmann::json> events;
-    void add(nlohmann::json e) { events.push_back(std::move(e)); }
+    void add(nlohmann::json e);
 };
 
 class SoundService {

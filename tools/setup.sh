@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick
   librsvg2-bin dpkg-dev lintian desktop-file-utils appstream
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld
   emscripten chromium
 )
 missing=()

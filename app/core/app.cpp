@@ -1,6 +1,7 @@
 #include "app/core/app.h"
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "kit/recipe_game.h"
 #include "shell/shell.h"

@@ -1,6 +1,7 @@
 #include "app/core/recorder.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace cg {
 

@@ -1,6 +1,7 @@
 // cookgame-lint: checks movies against what their controllers use. Prints one line per fault and
 // exits 1 when there is any.
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
