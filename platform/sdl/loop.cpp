@@ -31,7 +31,6 @@ DesktopLoop::DesktopLoop(Stage& stage, Window& window, EventLog& log, Access& ac
 void DesktopLoop::run() {
     while (!quit()) {
         log_.events.clear();
-        renderer_.prepareNextPages(stage_.root());
         SDL_Event e;
         if (SDL_WaitEventTimeout(&e, msUntilTick())) {
             handle(e, true);
@@ -47,6 +46,8 @@ void DesktopLoop::run() {
         }
         report();
         present(nullptr);
+        // The spare time before the next tick, once a tick, not on every event that wakes the loop.
+        if (ticks > 0) renderer_.prepareNextPages(stage_.root());
     }
 }
 
