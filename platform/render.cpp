@@ -431,19 +431,24 @@ void Renderer::prepareNextPages(const Element& root) {
     planning_ = true;
     hiding_ = false;
     hiddenNew_ = 0;
-    planNextPages(root, likeView_.matrix(), plan);
+    bool behind = cover_ != nullptr;
+    planNextPages(root, likeView_.matrix(), plan, behind);
     planning_ = false;
-    // Shown or not, what is recorded here counts as seen twice, to be kept while its page waits.
-    for (const Sighting& s : sightings_) s.entry->renders = std::max(s.entry->renders, 2);
     recordPlanned(*inbox_->like, true);
     peakBytes_ = std::max(peakBytes_, cachedBytes());
 }
 
-void Renderer::planNextPages(const Element& e, const Matrix& parent, Canvas& plan) {
+void Renderer::planNextPages(const Element& e, const Matrix& parent, Canvas& plan, bool& behind) {
     if (!e.visible() || e.removed() || !(e.pose().alpha > 0)) return;
     const Matrix m = parent * e.local();
     if (!usable(m)) return;
     const Symbol* s = e.symbol();
+    if (behind && &e == cover_) behind = false;
+    // A playing timeline shows its next frame on the next tick, where it stands now unless the
+    // logic moves it: the poses of that frame (two curtains sliding apart, a pot bubbling) are
+    // recorded now, and let go soon if no frame shows them. What the cover hides is not.
+    if (s && e.playing() && s->frames > 1 && (!behind || holdsCover(e)))
+        drawArt(e, plan, m, unit(e.pose().alpha), e.frame() >= s->frames ? 1 : e.frame() + 1);
     const Game* game = e.game();
     if (s && game && &game->root() == &e) {
         // Where the timeline's art changes next: a label, a frame it stops on as it plays, or
@@ -456,9 +461,15 @@ void Renderer::planNextPages(const Element& e, const Matrix& parent, Canvas& pla
         for (const ArtItem& item : s->art) sooner(item.from);
         if (e.playing())
             for (const int f : s->stops) sooner(f);
-        if (next > 0) drawArt(e, plan, m, unit(e.pose().alpha), next);
+        if (next > 0) {
+            const std::size_t from = sightings_.size();
+            drawArt(e, plan, m, unit(e.pose().alpha), next);
+            // Shown or not, a next page counts as seen twice, to be kept while it waits.
+            for (std::size_t i = from; i < sightings_.size(); ++i)
+                sightings_[i].entry->renders = std::max(sightings_[i].entry->renders, 2);
+        }
     }
-    for (const auto& child : e.children()) planNextPages(*child, m, plan);
+    for (const auto& child : e.children()) planNextPages(*child, m, plan, behind);
 }
 
 std::size_t Renderer::budgetFor(int w, int h) {

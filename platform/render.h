@@ -94,8 +94,9 @@ class Renderer {
 
     // Records, in a frame's spare time, the art that each game's timeline shows where its art
     // changes next (a screen's next page: its next label, the frame it stops on as it plays, new
-    // art coming in), where the last frame drew it, so that the frame that turns to it finds it
-    // recorded rather than drawing it straight. Nothing when all of it is recorded already.
+    // art coming in), and each playing timeline's next frame, where the last frame drew them, so
+    // that the frame that turns to them finds them recorded rather than drawing them straight.
+    // Nothing when all of it is recorded already.
     void prepareNextPages(const Element& root);
 
     std::size_t cachedSurfaces() const;
@@ -163,7 +164,8 @@ class Renderer {
     }
     // As on `frame`, which need not be the element's.
     void drawArt(const Element& e, Canvas& c, const Matrix& m, double alpha, int frame);
-    void planNextPages(const Element& e, const Matrix& parent, Canvas& plan);
+    // `behind`: the walk has not yet reached the cover, so what it meets is hidden.
+    void planNextPages(const Element& e, const Matrix& parent, Canvas& plan, bool& behind);
     void drawStatic(const Element& e, Canvas& c, const Matrix& m, double alpha,
                     const std::vector<int>& items);
     bool cacheable(const Element& e, const Matrix& m) const;

@@ -1,7 +1,7 @@
-// A recipe's first screen recorded while its movie loads, and a timeline's next page in a
-// frame's spare time: the frame that shows them takes the recorded art over, and every frame,
-// predicted or not, is the picture drawn without it (but for the rounding of a copy on a page's
-// first frame, which the other draws straight).
+// A recipe's first screen recorded while its movie loads, and a timeline's next page and next
+// frame in a frame's spare time: the frame that shows them takes the recorded art over, and every
+// frame, predicted or not, is the picture drawn without it (but for the rounding of a copy where
+// the other draws straight).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -27,9 +27,11 @@ struct TwoRenderers {
     int w = 1700, h = 1200;
     int aheadSurfaces = 0, plainSurfaces = 0, aheadDraws = 0, plainDraws = 0;
     bool same = true;
-    // A page recorded ahead is drawn from its copy on its first frame, which the renderer without
-    // drew straight (a lone newcomer); antialiased edges round a few steps apart there.
-    static constexpr int kCopyRounding = 4;
+    // A page recorded ahead is drawn from its copy on its first frame, and a playing timeline's
+    // next frame from the copy recorded for it, where the renderer without drew them straight (a
+    // lone newcomer): antialiased edges round a few steps apart there, up to 12 at a few pixels
+    // of the intro's turning, fading art.
+    static constexpr int kCopyRounding = 12;
 
     TwoRenderers() {
         ahead.setRecordingThreads(2);
@@ -92,6 +94,25 @@ TEST(AheadTest, TheNextPageIsRecordedInSpareTime) {
     r.app("click shell/playBut");
     r.app("until state menu");
     r.app("tick 30");
+    EXPECT_TRUE(r.same);
+}
+
+TEST(AheadTest, APlayingTimelinesNextFrameIsRecordedInSpareTime) {
+    TwoRenderers r;
+    // The intro plays: its art comes in turning, growing and sliding, at new poses every frame.
+    r.app("tick 3");
+    int aheadMade = 0, plainMade = 0, aheadDraws = 0, plainDraws = 0;
+    for (int i = 0; i < 12; ++i) {
+        r.app("tick 1");
+        aheadMade += r.aheadSurfaces;
+        plainMade += r.plainSurfaces;
+        aheadDraws += r.aheadDraws;
+        plainDraws += r.plainDraws;
+    }
+    // Without, the frames record the new poses or draw them straight.
+    EXPECT_EQ(aheadMade, 0) << "each frame's poses were recorded before it";
+    EXPECT_GT(plainMade, 0);
+    EXPECT_LT(aheadDraws * 2, plainDraws) << "the frames draw copies, not shapes";
     EXPECT_TRUE(r.same);
 }
 
