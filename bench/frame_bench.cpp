@@ -213,7 +213,7 @@ void worstFrame(benchmark::State& state, int w, int h) {
             // came meanwhile: the next pages recorded, a movie being read and the art recorded
             // ahead have that time, and no more; a tick made late counts in its frame.
             s.runner->beforeTick = [&] {
-                renderer.prepareNextPages(s.stage->root());
+                renderer.prepareNextPages(s.stage->root(), s.stage->nextPoses());
                 const double idle =
                     1 / s.stage->fps() -
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

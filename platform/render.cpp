@@ -425,30 +425,46 @@ bool Renderer::settleAhead(double seconds) {
     }
 }
 
-void Renderer::prepareNextPages(const Element& root) {
+void Renderer::prepareNextPages(const Element& root,
+                                const std::unordered_map<const Element*, Pose>& next) {
     if (!caching_ || !inbox_->like || likeW_ <= 0 || likeH_ <= 0) return;
     PlanCanvas plan(likeW_, likeH_, *inbox_->like);
     planning_ = true;
     hiding_ = false;
     hiddenNew_ = 0;
+    next_ = &next;
     bool behind = cover_ != nullptr;
-    planNextPages(root, likeView_.matrix(), plan, behind);
+    planNextPages(root, likeView_.matrix(), plan, behind, false);
+    next_ = nullptr;
     planning_ = false;
+    // A next frame's art first seen here counts as first seen by the frame that shows it: art a
+    // moving element shows once is let go soon, as if it had been drawn straight.
+    for (const Sighting& s : sightings_)
+        if (s.entry->renders == 1 && !s.entry->measured) s.entry->renders = 0;
     recordPlanned(*inbox_->like, true);
     peakBytes_ = std::max(peakBytes_, cachedBytes());
 }
 
-void Renderer::planNextPages(const Element& e, const Matrix& parent, Canvas& plan, bool& behind) {
-    if (!e.visible() || e.removed() || !(e.pose().alpha > 0)) return;
-    const Matrix m = parent * e.local();
+void Renderer::planNextPages(const Element& e, const Matrix& parent, Canvas& plan, bool& behind,
+                             bool moved) {
+    if (!e.visible() || e.removed()) return;
+    const auto tweened = next_->find(&e);
+    const Pose& pose = tweened != next_->end() ? tweened->second : e.pose();
+    moved = moved || tweened != next_->end();
+    if (!(pose.alpha > 0)) return;
+    const Matrix m = parent * Matrix::of(pose);
     if (!usable(m)) return;
     const Symbol* s = e.symbol();
     if (behind && &e == cover_) behind = false;
-    // A playing timeline shows its next frame on the next tick, where it stands now unless the
-    // logic moves it: the poses of that frame (two curtains sliding apart, a pot bubbling) are
-    // recorded now, and let go soon if no frame shows them. What the cover hides is not.
-    if (s && e.playing() && s->frames > 1 && (!behind || holdsCover(e)))
-        drawArt(e, plan, m, unit(e.pose().alpha), e.frame() >= s->frames ? 1 : e.frame() + 1);
+    // A playing timeline shows its next frame on the next tick, and a tweened element its art at
+    // the tween's next pose, where they stand now unless the logic moves them: that art (two
+    // curtains sliding apart, a pot bubbling, a bowl growing) is recorded now, and let go soon if
+    // no frame shows it. What the cover hides is not.
+    const bool plays = s && e.playing() && s->frames > 1;
+    if ((plays || moved) && (!behind || holdsCover(e))) {
+        const int frame = !plays ? e.frame() : e.frame() >= s->frames ? 1 : e.frame() + 1;
+        drawArt(e, plan, m, unit(pose.alpha), frame);
+    }
     const Game* game = e.game();
     if (s && game && &game->root() == &e) {
         // Where the timeline's art changes next: a label, a frame it stops on as it plays, or
@@ -463,13 +479,13 @@ void Renderer::planNextPages(const Element& e, const Matrix& parent, Canvas& pla
             for (const int f : s->stops) sooner(f);
         if (next > 0) {
             const std::size_t from = sightings_.size();
-            drawArt(e, plan, m, unit(e.pose().alpha), next);
+            drawArt(e, plan, m, unit(pose.alpha), next);
             // Shown or not, a next page counts as seen twice, to be kept while it waits.
             for (std::size_t i = from; i < sightings_.size(); ++i)
                 sightings_[i].entry->renders = std::max(sightings_[i].entry->renders, 2);
         }
     }
-    for (const auto& child : e.children()) planNextPages(*child, m, plan, behind);
+    for (const auto& child : e.children()) planNextPages(*child, m, plan, behind, moved);
 }
 
 std::size_t Renderer::budgetFor(int w, int h) {
@@ -927,8 +943,11 @@ void Renderer::recordTile(const Key& key, Tile& tile) {
 }
 
 bool Renderer::newTogether() const {
+    // Art recorded for this frame in the spare time before it is not new to it.
     return hiddenNew_ + std::count_if(sightings_.begin(), sightings_.end(),
-                                      [](const Sighting& s) { return s.entry->renders == 1; }) >=
+                                      [](const Sighting& s) {
+                                          return s.entry->renders == 1 && !s.entry->measured;
+                                      }) >=
            kNewTogether;
 }
 

@@ -94,10 +94,11 @@ class Renderer {
 
     // Records, in a frame's spare time, the art that each game's timeline shows where its art
     // changes next (a screen's next page: its next label, the frame it stops on as it plays, new
-    // art coming in), and each playing timeline's next frame, where the last frame drew them, so
-    // that the frame that turns to them finds them recorded rather than drawing them straight.
-    // Nothing when all of it is recorded already.
-    void prepareNextPages(const Element& root);
+    // art coming in), and each playing timeline's next frame, where the last frame drew them or
+    // `next` (the tweens' next poses) puts them, so that the frame that turns to them finds them
+    // recorded rather than drawing them straight. Nothing when all of it is recorded already.
+    void prepareNextPages(const Element& root,
+                          const std::unordered_map<const Element*, Pose>& next = {});
 
     std::size_t cachedSurfaces() const;
     // Recorded art held, that recorded ahead included, now and at most since the renderer began.
@@ -164,8 +165,10 @@ class Renderer {
     }
     // As on `frame`, which need not be the element's.
     void drawArt(const Element& e, Canvas& c, const Matrix& m, double alpha, int frame);
-    // `behind`: the walk has not yet reached the cover, so what it meets is hidden.
-    void planNextPages(const Element& e, const Matrix& parent, Canvas& plan, bool& behind);
+    // `behind`: the walk has not yet reached the cover, so what it meets is hidden; `moved`: a
+    // tween moves the element or one that holds it.
+    void planNextPages(const Element& e, const Matrix& parent, Canvas& plan, bool& behind,
+                       bool moved);
     void drawStatic(const Element& e, Canvas& c, const Matrix& m, double alpha,
                     const std::vector<int>& items);
     bool cacheable(const Element& e, const Matrix& m) const;
@@ -208,6 +211,7 @@ class Renderer {
     bool hiding_ = false;  // walking what comes before the cover
     long hiddenNew_ = 0;   // hidden art the frame being planned sees for the first time
     const std::atomic<bool>* stop_ = nullptr;
+    const std::unordered_map<const Element*, Pose>* next_ = nullptr;  // while preparing
     std::shared_ptr<AheadInbox> inbox_;
     std::vector<std::unique_ptr<AheadJob>> ahead_;
     std::vector<long> aheadSince_;  // the render each job was taken on

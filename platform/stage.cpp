@@ -121,6 +121,19 @@ void Stage::visit(Element& e, bool& played) {
         if (!c->removed() && c->parent() == &e) visit(*c, played);
 }
 
+double Stage::progressAt(const Transition& t, int elapsed) {
+    const double k = std::min(1.0, static_cast<double>(elapsed) / t.ticks);
+    switch (t.kind) {
+        case TransitionKind::IrisOut:
+            return ease(Ease::StrongOut, k);
+        case TransitionKind::BlindsOut:
+            return ease(Ease::Linear, k);
+        case TransitionKind::ZoomIn:
+            return ease(Ease::ElasticOut, k);
+    }
+    return k;
+}
+
 void Stage::advanceEffects() {
     std::vector<Tween> running;
     running.swap(tweens_);
@@ -134,19 +147,8 @@ void Stage::advanceEffects() {
         if (!e || e->removed() || !e->transition) continue;
         Transition& t = *e->transition;
         ++t.elapsed;
-        const double k = std::min(1.0, static_cast<double>(t.elapsed) / t.ticks);
-        switch (t.kind) {
-            case TransitionKind::IrisOut:
-                t.progress = ease(Ease::StrongOut, k);
-                break;
-            case TransitionKind::BlindsOut:
-                t.progress = ease(Ease::Linear, k);
-                break;
-            case TransitionKind::ZoomIn:
-                t.progress = ease(Ease::ElasticOut, k);
-                e->setScale(t.progress);
-                break;
-        }
+        t.progress = progressAt(t, t.elapsed);
+        if (t.kind == TransitionKind::ZoomIn) e->setScale(t.progress);
         if (t.elapsed >= t.ticks)
             endTransition(*e);
         else
@@ -377,6 +379,25 @@ void Stage::cancelTweens(const Element& e, bool positionOnly) {
 bool Stage::tweening(const Element& e) const {
     return std::any_of(tweens_.begin(), tweens_.end(),
                        [&](const Tween& t) { return t.element.lock().get() == &e; });
+}
+
+std::unordered_map<const Element*, Pose> Stage::nextPoses() const {
+    std::unordered_map<const Element*, Pose> next;
+    for (const Tween& t : tweens_) {
+        const auto e = t.element.lock();
+        if (!e || e->removed()) continue;
+        auto it = next.try_emplace(e.get(), e->pose()).first;
+        setProp(it->second, t.prop, t.valueAt(t.elapsed + 1));
+    }
+    // A zoom grows its element as it goes.
+    for (const auto& w : transitions_) {
+        const auto e = w.lock();
+        if (!e || e->removed() || !e->transition || e->transition->kind != TransitionKind::ZoomIn)
+            continue;
+        auto it = next.try_emplace(e.get(), e->pose()).first;
+        it->second.sx = it->second.sy = progressAt(*e->transition, e->transition->elapsed + 1);
+    }
+    return next;
 }
 
 void Stage::transition(Element& e, TransitionKind kind, double secs, int strips) {

@@ -7,6 +7,7 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/element.h"
@@ -83,6 +84,8 @@ class Stage {
     void tween(Element& e, TweenProp prop, double from, double to, double seconds, Ease ease);
     void cancelTweens(const Element& e, bool positionOnly);
     bool tweening(const Element& e) const;
+    // The poses that the running tweens give their elements on the next tick.
+    std::unordered_map<const Element*, Pose> nextPoses() const;
     // Transitions end when done (out: hidden; in: fully shown), or with their element.
     void transition(Element& e, TransitionKind kind, double seconds, int strips = 20);
     void endTransition(Element& e);
@@ -148,6 +151,8 @@ class Stage {
     void visit(Element& e, bool& played);
     void pollLoads();
     void advanceEffects();
+    // How far a transition has gone after `elapsed` of its ticks.
+    static double progressAt(const Transition& t, int elapsed);
     void dropEndedGames();
     void deliverApp(AppEvent kind, const std::string& key);
 

@@ -45,9 +45,12 @@ bool Tween::step() {
     auto e = element.lock();
     if (!e || e->removed()) return false;
     ++elapsed;
-    const double k = ease(easing, static_cast<double>(elapsed) / ticks);
-    setProp(e->poseForEffects(), prop, from + (to - from) * k);
+    setProp(e->poseForEffects(), prop, valueAt(elapsed));
     return elapsed < ticks;
+}
+
+double Tween::valueAt(int tick) const {
+    return from + (to - from) * ease(easing, static_cast<double>(tick) / ticks);
 }
 
 }  // namespace cg

@@ -25,6 +25,8 @@ struct Tween {
     Ease easing = Ease::Linear;
     // Advances one tick and applies the value; false once done (or the element is gone).
     bool step();
+    // The value after `tick` of its ticks.
+    double valueAt(int tick) const;
 };
 
 }  // namespace cg

@@ -1,7 +1,7 @@
 // A recipe's first screen recorded while its movie loads, and a timeline's next page and next
-// frame in a frame's spare time: the frame that shows them takes the recorded art over, and every
-// frame, predicted or not, is the picture drawn without it (but for the rounding of a copy where
-// the other draws straight).
+// frame and the tweens' next poses in a frame's spare time: the frame that shows them takes the
+// recorded art over, and every frame, predicted or not, is the picture drawn without it (but for
+// the rounding of a copy where the other draws straight).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -29,14 +29,17 @@ struct TwoRenderers {
     bool same = true;
     // A page recorded ahead is drawn from its copy on its first frame, and a playing timeline's
     // next frame from the copy recorded for it, where the renderer without drew them straight (a
-    // lone newcomer): antialiased edges round a few steps apart there, up to 12 at a few pixels
-    // of the intro's turning, fading art.
-    static constexpr int kCopyRounding = 12;
+    // lone newcomer). Their edges land on the same 256th of a pixel in both but for the last
+    // bit of a double: where that tips an edge across one of the rasteriser's 15 rows a pixel,
+    // an edge that runs almost level covers up to a fifteenth more or less (17 steps).
+    static constexpr int kCopyRounding = 17;
 
     TwoRenderers() {
         ahead.setRecordingThreads(2);
         app.stage->onLoaded = ahead.aheadPoster();
-        app.runner->beforeTick = [this] { ahead.prepareNextPages(app.stage->root()); };
+        app.runner->beforeTick = [this] {
+            ahead.prepareNextPages(app.stage->root(), app.stage->nextPoses());
+        };
         app.runner->afterTick = [this] { frame(); };
         frame();
     }
@@ -114,6 +117,41 @@ TEST(AheadTest, APlayingTimelinesNextFrameIsRecordedInSpareTime) {
     EXPECT_GT(plainMade, 0);
     EXPECT_LT(aheadDraws * 2, plainDraws) << "the frames draw copies, not shapes";
     EXPECT_TRUE(r.same);
+}
+
+TEST(AheadTest, TheTweensNextPosesAreRecordedInSpareTime) {
+    Fixture f(R"({
+      "format": "cookgame-movie/1", "stage": {"width": 800, "height": 600}, "fps": 30,
+      "root": "main",
+      "symbols": {
+        "main": {"children": [
+          {"name": "a", "symbol": "bowl", "x": 150, "y": 300},
+          {"name": "b", "symbol": "bowl", "x": 400, "y": 300},
+          {"name": "c", "symbol": "bowl", "x": 650, "y": 300}
+        ]},
+        "bowl": {"art": [{"shapes": [
+          {"ellipse": [-80, -50, 160, 100], "fill": "#cc6633", "stroke": "#402010", "width": 6}]}]}
+      }
+    })");
+    Renderer ahead, plain;
+    ahead.setRecordingThreads(2);
+    CountingCanvas first(800, 600);
+    ahead.renderStage(f.stage->root(), first);
+    f.stage->transition(*f.el("a").get(), TransitionKind::ZoomIn, 0.5);
+    f.stage->tween(*f.el("b").get(), TweenProp::Scale, 0.5, 1.5, 0.5, Ease::StrongOut);
+    f.stage->tween(*f.el("c").get(), TweenProp::Y, 300, 420.3, 0.5, Ease::Linear);
+    for (int i = 0; i < 15; ++i) {
+        ahead.prepareNextPages(f.stage->root(), f.stage->nextPoses());
+        f.stage->tick();
+        CountingCanvas a(800, 600), p(800, 600);
+        ahead.renderStage(f.stage->root(), a);
+        plain.renderStage(f.stage->root(), p);
+        EXPECT_EQ(a.surfaces, 0) << "tick " << i << ": its poses were recorded before it";
+        EXPECT_EQ(a.draws, 3) << "tick " << i << ": three copies";
+        EXPECT_EQ(p.draws, 6) << "tick " << i << ": filled and stroked straight";
+        EXPECT_LE(maxChannelDifference(a.real, p.real), TwoRenderers::kCopyRounding)
+            << "tick " << i;
+    }
 }
 
 TEST(AheadTest, WhatNoFrameShowsIsLetGoAndARendererGoneTakesNoMore) {

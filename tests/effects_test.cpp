@@ -77,6 +77,34 @@ TEST(Tween, MovesOverItsTicksAndADragOrAPlacementCancelsIt) {
     EXPECT_EQ(item.y(), 5);
 }
 
+// What the renderer records ahead: the poses the next tick gives, tween by tween and zoom by zoom.
+TEST(Tween, NextPosesAreThoseTheNextTickGives) {
+    Fixture f(kEffectsMovie);
+    Element& item = *f.el("item").get();
+    Element& cover = *f.el("cover").get();
+    EXPECT_TRUE(f.stage->nextPoses().empty()) << "nothing moves";
+    f.stage->tween(item, TweenProp::X, 400, 100, 0.3, Ease::StrongOut);
+    f.stage->tween(item, TweenProp::Alpha, 0, 1, 0.2, Ease::Linear);
+    f.stage->transition(cover, TransitionKind::ZoomIn, 0.5);
+    for (int i = 0; i < 16; ++i) {
+        const auto next = f.stage->nextPoses();
+        f.stage->tick();
+        for (Element* e : {&item, &cover}) {
+            const auto it = next.find(e);
+            if (it == next.end()) {
+                EXPECT_FALSE(f.stage->tweening(*e) || e->transition) << "tick " << i;
+                continue;
+            }
+            const Pose& p = it->second;
+            EXPECT_EQ(p.x, e->pose().x) << "tick " << i;
+            EXPECT_EQ(p.sx, e->pose().sx) << "tick " << i;
+            EXPECT_EQ(p.sy, e->pose().sy) << "tick " << i;
+            EXPECT_EQ(p.alpha, e->pose().alpha) << "tick " << i;
+        }
+    }
+    EXPECT_TRUE(f.stage->nextPoses().empty()) << "all of them are over";
+}
+
 TEST(Transition, EndStatesAndEndingWithTheElement) {
     Fixture f(kEffectsMovie);
     Element& cover = *f.el("cover").get();

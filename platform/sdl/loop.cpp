@@ -47,7 +47,7 @@ void DesktopLoop::run() {
         report();
         present(nullptr);
         // The spare time before the next tick, once a tick, not on every event that wakes the loop.
-        if (ticks > 0) renderer_.prepareNextPages(stage_.root());
+        if (ticks > 0) renderer_.prepareNextPages(stage_.root(), stage_.nextPoses());
     }
 }
 
@@ -87,7 +87,7 @@ int DesktopLoop::msUntilTick() const {
 }
 
 void DesktopLoop::waitForTick() {
-    renderer_.prepareNextPages(stage_.root());
+    renderer_.prepareNextPages(stage_.root(), stage_.nextPoses());
     while (!quit()) {
         int ms = msUntilTick();
         if (ms <= 0) break;
