@@ -47,6 +47,7 @@ class Game {
     const std::string& key() const { return key_; }
     Stage& stage() const { return stage_; }
     const Movie& movie() const { return *movie_; }
+    const std::shared_ptr<const Movie>& moviePtr() const { return movie_; }
     Element& root() const { return *root_; }
     std::shared_ptr<Element> rootPtr() const { return root_; }
 

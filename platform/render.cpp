@@ -878,8 +878,11 @@ void Renderer::plan(const Element& e, const Key& key, int x, int y, Canvas& c) {
     Entry& entry = it->second;
     if (!fresh) {
         const auto witness = entry.witness.lock();
-        const bool alive = witness && (witness.get() == &e ||
-                                       (!witness->removed() && witness->symbol() == e.symbol()));
+        const auto movie = entry.movie.lock();
+        const bool alive =
+            (witness &&
+             (witness.get() == &e || (!witness->removed() && witness->symbol() == e.symbol()))) ||
+            (movie && e.game() && movie == e.game()->moviePtr());
         if (!alive) {
             bytes_ -= bytesOf(entry);
             entry = Entry{};
@@ -888,6 +891,7 @@ void Renderer::plan(const Element& e, const Key& key, int x, int y, Canvas& c) {
     if (entry.used != generation_) ++entry.renders;
     entry.used = generation_;
     entry.witness = e.weak_from_this();
+    if (e.game()) entry.movie = e.game()->moviePtr();
     // Hidden art is not recorded, and what is recorded of it stays, as it did while shown. It
     // counts as seen all the same, so that what is recorded when, and so drawn from a copy or
     // straight, is as it would be with nothing hidden.

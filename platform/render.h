@@ -139,6 +139,9 @@ class Renderer {
         // A live element of the symbol: while it lives the symbol does, so a new movie's symbol
         // at a freed one's address is never mistaken for it.
         std::weak_ptr<const Element> witness;
+        // The movie that holds the symbol: while it lives, a new element of the symbol (the same
+        // cover on the next screen) shows this art, whether the witness lives or not.
+        std::weak_ptr<const Movie> movie;
     };
     // An entry as the frame being planned shows it: at a whole-pixel offset on a canvas.
     struct Sighting {

@@ -154,6 +154,44 @@ TEST(AheadTest, TheTweensNextPosesAreRecordedInSpareTime) {
     }
 }
 
+// Each screen places a wall of its own; the next screen's wall shows the copy of the last one's,
+// and a movie loaded in place of the first, whatever lies where, records its own.
+TEST(AheadTest, ANewElementOfArtRecordedBeforeShowsItsCopy) {
+    const auto movie = [](const char* colour) {
+        return std::string(R"({
+          "format": "cookgame-movie/1", "stage": {"width": 800, "height": 600}, "fps": 30,
+          "root": "main",
+          "symbols": {
+            "main": {"frames": 2, "children": [
+              {"name": "one", "symbol": "wall", "frames": [1, 1]},
+              {"name": "two", "symbol": "wall", "frames": [2, 2]}
+            ]},
+            "wall": {"art": [{"shapes": [{"rect": [0, 0, 800, 600], "fill": ")") +
+               colour + R"("}]}]}
+          }
+        })";
+    };
+    Renderer r;
+    auto f = std::make_unique<Fixture>(movie("#336699"));
+    const auto surfacesMade = [&] {
+        CountingCanvas c(800, 600);
+        r.renderStage(f->stage->root(), c);
+        return c.surfaces;
+    };
+    surfacesMade();
+    EXPECT_GT(surfacesMade(), 0) << "the wall, seen again, is recorded";
+    f->game->root().show(2);
+    ASSERT_FALSE(f->el("one"));
+    EXPECT_EQ(surfacesMade() + surfacesMade(), 0) << "the second wall shows the first one's copy";
+
+    f = std::make_unique<Fixture>(movie("#cc3311"));
+    f->game->root().show(2);
+    CairoCanvas cached(800, 600), plain(800, 600);
+    r.renderStage(f->stage->root(), cached);
+    Renderer(false).renderStage(f->stage->root(), plain);
+    EXPECT_TRUE(samePixels(cached, plain)) << "the new movie's wall";
+}
+
 TEST(AheadTest, WhatNoFrameShowsIsLetGoAndARendererGoneTakesNoMore) {
     auto ahead = std::make_unique<Renderer>();
     CairoCanvas canvas(400, 300);
