@@ -96,6 +96,8 @@ class Element : public std::enable_shared_from_this<Element> {
     void setIgnoresPointer(bool v) { ignoresPointer_ = v; }
 
     void bringToFront();
+    // The index of the placement in its parent's symbol that made it; -1 when made by code.
+    int placement() const { return placement_; }
     void addChild(std::shared_ptr<Element> child);  // on top, made by code, not by a placement
     void remove();  // from its holder, for good; safe from inside a script
     void detach();  // out of view: taken from its holder, but alive and able to come back

@@ -7,6 +7,7 @@
 #include <functional>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "platform/ahead.h"
 #include "platform/catalog.h"
@@ -480,12 +481,55 @@ void Renderer::planNextPages(const Element& e, const Matrix& parent, Canvas& pla
         if (next > 0) {
             const std::size_t from = sightings_.size();
             drawArt(e, plan, m, unit(pose.alpha), next);
+            // The elements that the page makes, as their placements put them.
+            for (int i = 0; i < int(s->children.size()); ++i) {
+                const Placement& pl = s->children[std::size_t(i)];
+                if (!pl.covers(next) || !pl.visible || !(pl.pose.alpha > 0) ||
+                    std::any_of(e.children().begin(), e.children().end(),
+                                [i](const auto& c) { return c->placement() == i; }))
+                    continue;
+                const Symbol* placed = game->movie().symbol(pl.symbol);
+                const Matrix pm = m * Matrix::of(pl.pose);
+                if (placed && usable(pm)) planNewcomer(*placed, pm, game->moviePtr(), plan, 1);
+            }
             // Shown or not, a next page counts as seen twice, to be kept while it waits.
             for (std::size_t i = from; i < sightings_.size(); ++i)
                 sightings_[i].entry->renders = std::max(sightings_[i].entry->renders, 2);
         }
     }
     for (const auto& child : e.children()) planNextPages(*child, m, plan, behind, moved);
+}
+
+void Renderer::planNewcomer(const Symbol& s, const Matrix& m,
+                            const std::shared_ptr<const Movie>& movie, Canvas& c, int depth) {
+    const auto planAt = [&](std::vector<int> items, const Matrix& at, bool posed) {
+        if (std::abs(at.tx) <= 1e7 && std::abs(at.ty) <= 1e7)
+            plan(nullptr, movie, keyOf(&s, std::move(items), at, posed), int(std::floor(at.tx)),
+                 int(std::floor(at.ty)), c);
+    };
+    std::vector<int> run;
+    for (int i = 0; i < int(s.art.size()); ++i) {
+        const ArtItem& item = s.art[std::size_t(i)];
+        if (1 < item.from || 1 > item.to) continue;
+        if (item.keys.size() <= 1) {
+            run.push_back(i);
+            continue;
+        }
+        if (!run.empty()) planAt(std::exchange(run, {}), m, false);
+        const Pose pose = item.poseAt(1);
+        const Matrix im = m * Matrix::of(pose);
+        if (pose.alpha > 0 && usable(im)) planAt({i}, im, true);
+    }
+    if (!run.empty()) planAt(std::move(run), m, false);
+    // Placements never loop (the loader refuses a symbol placed inside itself); this bounds a
+    // long chain of them.
+    if (depth >= 64) return;
+    for (const Placement& pl : s.children) {
+        const Symbol* placed =
+            pl.covers(1) && pl.visible && pl.pose.alpha > 0 ? movie->symbol(pl.symbol) : nullptr;
+        const Matrix pm = m * Matrix::of(pl.pose);
+        if (placed && usable(pm)) planNewcomer(*placed, pm, movie, c, depth + 1);
+    }
 }
 
 std::size_t Renderer::budgetFor(int w, int h) {
@@ -845,7 +889,7 @@ bool Renderer::drawCached(const Element& e, const Key& key, const Matrix& m, Can
                           double alpha) {
     const int x = int(std::floor(m.tx)), y = int(std::floor(m.ty));
     if (planning_) {
-        plan(e, key, x, y, c);
+        plan(&e, e.game() ? e.game()->moviePtr() : nullptr, key, x, y, c);
         return true;
     }
     const auto it = cache_.find(key);
@@ -873,16 +917,17 @@ std::size_t Renderer::bytesOf(const Entry& entry) {
     return bytes;
 }
 
-void Renderer::plan(const Element& e, const Key& key, int x, int y, Canvas& c) {
+void Renderer::plan(const Element* e, const std::shared_ptr<const Movie>& movie, const Key& key,
+                    int x, int y, Canvas& c) {
     auto [it, fresh] = cache_.try_emplace(key);
     Entry& entry = it->second;
     if (!fresh) {
         const auto witness = entry.witness.lock();
-        const auto movie = entry.movie.lock();
+        const auto holder = entry.movie.lock();
         const bool alive =
-            (witness &&
-             (witness.get() == &e || (!witness->removed() && witness->symbol() == e.symbol()))) ||
-            (movie && e.game() && movie == e.game()->moviePtr());
+            (witness && e &&
+             (witness.get() == e || (!witness->removed() && witness->symbol() == e->symbol()))) ||
+            (holder && holder == movie);
         if (!alive) {
             bytes_ -= bytesOf(entry);
             entry = Entry{};
@@ -890,8 +935,8 @@ void Renderer::plan(const Element& e, const Key& key, int x, int y, Canvas& c) {
     }
     if (entry.used != generation_) ++entry.renders;
     entry.used = generation_;
-    entry.witness = e.weak_from_this();
-    if (e.game()) entry.movie = e.game()->moviePtr();
+    if (e) entry.witness = e->weak_from_this();
+    if (movie) entry.movie = movie;
     // Hidden art is not recorded, and what is recorded of it stays, as it did while shown. It
     // counts as seen all the same, so that what is recorded when, and so drawn from a copy or
     // straight, is as it would be with nothing hidden.

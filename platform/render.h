@@ -184,7 +184,14 @@ class Renderer {
     void drawItem(const ArtItem& item, const Pose& pose, Canvas& c, const Matrix& m, double alpha);
     void drawGlowing(const Element& e, Canvas& c, const Matrix& m, double alpha);
     void clipTransition(const Element& e, const Transition& t, Canvas& c, const Matrix& m);
-    void plan(const Element& e, const Key& key, int x, int y, Canvas& c);
+    // `e`: the element that shows the art, null for one a next page is to make; `movie`: the
+    // movie that holds its symbol.
+    void plan(const Element* e, const std::shared_ptr<const Movie>& movie, const Key& key, int x,
+              int y, Canvas& c);
+    // Plans the art that an element of `s` shows on entering its first frame at `m`, and that of
+    // the elements its placements make there: a next page's newcomers, before they exist.
+    void planNewcomer(const Symbol& s, const Matrix& m, const std::shared_ptr<const Movie>& movie,
+                      Canvas& c, int depth);
     void planTree(const Element& root, const Matrix& m, Canvas& like, int w, int h);
     bool newTogether() const;
     void recordPlanned(const Canvas& like, bool together);

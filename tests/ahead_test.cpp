@@ -154,6 +154,42 @@ TEST(AheadTest, TheTweensNextPosesAreRecordedInSpareTime) {
     }
 }
 
+TEST(AheadTest, TheElementsANextPageMakesAreRecordedBeforeTheyExist) {
+    Fixture f(R"({
+      "format": "cookgame-movie/1", "stage": {"width": 800, "height": 600}, "fps": 30,
+      "root": "main",
+      "symbols": {
+        "main": {"frames": 2, "labels": {"first": 1, "second": 2}, "children": [
+          {"name": "jug", "symbol": "jug", "x": 100, "y": 100, "frames": [2, 2]},
+          {"name": "pan", "symbol": "pan", "x": 300.5, "y": 100, "frames": [2, 2]},
+          {"name": "bowl", "symbol": "pan", "x": 500, "y": 300, "sx": 0.5, "frames": [2, 2]},
+          {"name": "shelf", "symbol": "shelf", "x": 0, "y": 400, "frames": [2, 2]}
+        ]},
+        "jug": {"art": [{"shapes": [{"ellipse": [-40, -60, 80, 120], "fill": "#3366aa"}]}]},
+        "pan": {"art": [{"shapes": [
+          {"ellipse": [-70, -40, 140, 80], "fill": "#555555", "stroke": "#222222", "width": 4}]}]},
+        "shelf": {"art": [{"shapes": [{"rect": [0, 0, 800, 40], "fill": "#996633"}]}],
+                  "children": [{"name": "lid", "symbol": "jug", "x": 600, "y": -30}]}
+      }
+    })");
+    f.game->root().show(1);
+    Renderer ahead, plain;
+    ahead.setRecordingThreads(2);
+    CountingCanvas a(800, 600), p(800, 600);
+    ahead.renderStage(f.stage->root(), a);
+    plain.renderStage(f.stage->root(), p);
+    ahead.prepareNextPages(f.stage->root(), f.stage->nextPoses());
+    EXPECT_FALSE(f.el("jug")) << "not made yet";
+
+    f.game->root().show(2);
+    CountingCanvas a2(800, 600), p2(800, 600);
+    ahead.renderStage(f.stage->root(), a2);
+    plain.renderStage(f.stage->root(), p2);
+    EXPECT_EQ(a2.surfaces, 0) << "the five newcomers, the shelf's lid too, were recorded ahead";
+    EXPECT_GE(p2.surfaces, 5) << "recorded in the frame";
+    EXPECT_LE(maxChannelDifference(a2.real, p2.real), TwoRenderers::kCopyRounding);
+}
+
 // Each screen places a wall of its own; the next screen's wall shows the copy of the last one's,
 // and a movie loaded in place of the first, whatever lies where, records its own.
 TEST(AheadTest, ANewElementOfArtRecordedBeforeShowsItsCopy) {
