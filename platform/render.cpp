@@ -466,6 +466,10 @@ void Renderer::planNextPages(const Element& e, const Matrix& parent, Canvas& pla
         const int frame = !plays ? e.frame() : e.frame() >= s->frames ? 1 : e.frame() + 1;
         drawArt(e, plan, m, unit(pose.alpha), frame);
     }
+    // The logic steps a stopped timeline on to its next frame more often than anywhere else (the
+    // next instruction on the panel, a switch turned on): that frame is recorded too.
+    if (s && !plays && !moved && e.frame() < s->frames && (!behind || holdsCover(e)))
+        drawArt(e, plan, m, unit(pose.alpha), e.frame() + 1);
     const Game* game = e.game();
     if (s && game && &game->root() == &e) {
         // Where the timeline's art changes next: a label, a frame it stops on as it plays, or

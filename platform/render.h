@@ -94,9 +94,10 @@ class Renderer {
 
     // Records, in a frame's spare time, the art that each game's timeline shows where its art
     // changes next (a screen's next page: its next label, the frame it stops on as it plays, new
-    // art coming in), and each playing timeline's next frame, where the last frame drew them or
-    // `next` (the tweens' next poses) puts them, so that the frame that turns to them finds them
-    // recorded rather than drawing them straight. Nothing when all of it is recorded already.
+    // art coming in) and the elements it makes there, and each timeline's next frame, where the
+    // last frame drew them or `next` (the tweens' next poses) puts them, so that the frame that
+    // turns to them finds them recorded rather than drawing them straight. Nothing when all of it
+    // is recorded already.
     void prepareNextPages(const Element& root,
                           const std::unordered_map<const Element*, Pose>& next = {});
 

@@ -190,6 +190,39 @@ TEST(AheadTest, TheElementsANextPageMakesAreRecordedBeforeTheyExist) {
     EXPECT_LE(maxChannelDifference(a2.real, p2.real), TwoRenderers::kCopyRounding);
 }
 
+TEST(AheadTest, AStoppedTimelinesNextFrameIsRecordedInSpareTime) {
+    Fixture f(R"({
+      "format": "cookgame-movie/1", "stage": {"width": 800, "height": 600}, "fps": 30,
+      "root": "main",
+      "symbols": {
+        "main": {"children": [{"name": "inst", "symbol": "panel", "x": 400, "y": 56}]},
+        "panel": {"frames": 3, "art": [
+          {"shapes": [{"rect": [-240, -38, 480, 76], "fill": "#fff3d6", "stroke": "#553311",
+                       "width": 3, "r": 18}]},
+          {"frames": [1, 1], "shapes": [{"text": "Drag the butter onto the pan.",
+                                          "box": [-200, -30, 400, 60], "size": 21}]},
+          {"frames": [2, 2], "shapes": [{"text": "Switch the stove on.",
+                                          "box": [-200, -30, 400, 60], "size": 21}]},
+          {"frames": [3, 3], "shapes": [{"text": "Stir until it thickens.",
+                                          "box": [-200, -30, 400, 60], "size": 21}]}]}
+      }
+    })");
+    Renderer ahead, plain;
+    Element& inst = *f.el("inst").get();
+    for (int frame = 1; frame <= 3; ++frame) {
+        inst.show(frame);
+        CountingCanvas a(800, 600), p(800, 600);
+        ahead.renderStage(f.stage->root(), a);
+        plain.renderStage(f.stage->root(), p);
+        ahead.prepareNextPages(f.stage->root(), f.stage->nextPoses());
+        if (frame == 1) continue;
+        EXPECT_EQ(a.surfaces, 0) << "frame " << frame << " was recorded while the last showed";
+        EXPECT_EQ(a.draws, 1) << "frame " << frame << ": its copy";
+        EXPECT_GT(p.draws, 1) << "frame " << frame << ": drawn straight";
+        EXPECT_LE(maxChannelDifference(a.real, p.real), TwoRenderers::kCopyRounding);
+    }
+}
+
 // Each screen places a wall of its own; the next screen's wall shows the copy of the last one's,
 // and a movie loaded in place of the first, whatever lies where, records its own.
 TEST(AheadTest, ANewElementOfArtRecordedBeforeShowsItsCopy) {
