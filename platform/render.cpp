@@ -190,6 +190,25 @@ void modelBox(const Element& e, const Matrix& m, Box& box) {
     for (const auto& child : e.children()) modelBox(*child, m * child->local(), box);
 }
 
+// A symbol's art on `frame` in the pieces it is cached in: items with at most one key hold one
+// pose on every frame, and runs of them are cached as one (`run`); a keyed item is cached at its
+// pose (`posed`), as an animation shows its poses again when it loops.
+template <class Run, class Posed>
+void eachPiece(const Symbol& s, int frame, Run run, Posed posed) {
+    std::vector<int> items;
+    for (int i = 0; i < int(s.art.size()); ++i) {
+        const ArtItem& item = s.art[std::size_t(i)];
+        if (frame < item.from || frame > item.to) continue;
+        if (item.keys.size() <= 1) {
+            items.push_back(i);
+            continue;
+        }
+        if (!items.empty()) run(std::exchange(items, {}));
+        posed(i, item.poseAt(frame));
+    }
+    if (!items.empty()) run(items);
+}
+
 // A canvas that draws nothing, for walking the tree as a frame would be drawn: sizes and text
 // measures are those of the canvas it stands for.
 class PlanCanvas final : public Canvas {
@@ -511,20 +530,12 @@ void Renderer::planNewcomer(const Symbol& s, const Matrix& m,
             plan(nullptr, movie, keyOf(&s, std::move(items), at, posed), int(std::floor(at.tx)),
                  int(std::floor(at.ty)), c);
     };
-    std::vector<int> run;
-    for (int i = 0; i < int(s.art.size()); ++i) {
-        const ArtItem& item = s.art[std::size_t(i)];
-        if (1 < item.from || 1 > item.to) continue;
-        if (item.keys.size() <= 1) {
-            run.push_back(i);
-            continue;
-        }
-        if (!run.empty()) planAt(std::exchange(run, {}), m, false);
-        const Pose pose = item.poseAt(1);
-        const Matrix im = m * Matrix::of(pose);
-        if (pose.alpha > 0 && usable(im)) planAt({i}, im, true);
-    }
-    if (!run.empty()) planAt(std::move(run), m, false);
+    eachPiece(
+        s, 1, [&](const std::vector<int>& run) { planAt(run, m, false); },
+        [&](int i, const Pose& pose) {
+            const Matrix im = m * Matrix::of(pose);
+            if (pose.alpha > 0 && usable(im)) planAt({i}, im, true);
+        });
     // Placements never loop (the loader refuses a symbol placed inside itself); this bounds a
     // long chain of them.
     if (depth >= 64) return;
@@ -803,31 +814,16 @@ void Renderer::drawContent(const Element& e, Canvas& c, const Matrix& m, double 
 
 void Renderer::drawArt(const Element& e, Canvas& c, const Matrix& m, double alpha, int frame) {
     const Symbol* s = e.symbol();
-    if (!s) return;
-    // Items with at most one key hold one pose on every frame; runs of them are cached as one.
-    // A keyed item is cached at its pose, as an animation shows its poses again when it loops.
-    std::vector<int> run;
-    const auto flush = [&] {
-        if (!run.empty()) drawStatic(e, c, m, alpha, run);
-        run.clear();
-    };
-    if (hiding_ && !planning_) return;
-    for (int i = 0; i < int(s->art.size()); ++i) {
-        const ArtItem& item = s->art[std::size_t(i)];
-        if (frame < item.from || frame > item.to) continue;
-        if (item.keys.size() <= 1) {
-            run.push_back(i);
-            continue;
-        }
-        flush();
-        const Pose pose = item.poseAt(frame);
-        const double a = alpha * unit(pose.alpha);
-        const Matrix im = m * Matrix::of(pose);
-        if (!(a > 0) || !usable(im)) continue;
-        if (cacheable(e, im) && drawCached(e, keyOf(e.symbol(), {i}, im, true), im, c, a)) continue;
-        drawItem(item, pose, c, m, alpha);
-    }
-    flush();
+    if (!s || (hiding_ && !planning_)) return;
+    eachPiece(
+        *s, frame, [&](const std::vector<int>& run) { drawStatic(e, c, m, alpha, run); },
+        [&](int i, const Pose& pose) {
+            const double a = alpha * unit(pose.alpha);
+            const Matrix im = m * Matrix::of(pose);
+            if (!(a > 0) || !usable(im)) return;
+            if (cacheable(e, im) && drawCached(e, keyOf(s, {i}, im, true), im, c, a)) return;
+            drawItem(s->art[std::size_t(i)], pose, c, m, alpha);
+        });
 }
 
 void Renderer::drawItem(const ArtItem& item, const Pose& pose, Canvas& c, const Matrix& m,

@@ -84,7 +84,7 @@ class Stage {
     void tween(Element& e, TweenProp prop, double from, double to, double seconds, Ease ease);
     void cancelTweens(const Element& e, bool positionOnly);
     bool tweening(const Element& e) const;
-    // The poses that the running tweens give their elements on the next tick.
+    // The poses that the running tweens and zooms give their elements on the next tick.
     std::unordered_map<const Element*, Pose> nextPoses() const;
     // Transitions end when done (out: hidden; in: fully shown), or with their element.
     void transition(Element& e, TransitionKind kind, double seconds, int strips = 20);
