@@ -48,6 +48,12 @@ bool usable(const Matrix& m) {
            std::isfinite(det);
 }
 
+// Art placed this far off is not cached: its whole-pixel offset and its tiles' places must
+// fit an int.
+bool withinReach(const Matrix& m) {
+    return std::abs(m.tx) <= 1e7 && std::abs(m.ty) <= 1e7;
+}
+
 Matrix translation(double x, double y) {
     return {1, 0, 0, 1, x, y};
 }
@@ -481,13 +487,14 @@ void Renderer::planNextPages(const Element& e, const Matrix& parent, Canvas& pla
     // curtains sliding apart, a pot bubbling, a bowl growing) is recorded now, and let go soon if
     // no frame shows it. What the cover hides is not.
     const bool plays = s && e.playing() && s->frames > 1;
-    if ((plays || moved) && (!behind || holdsCover(e))) {
+    const bool shown = !behind || holdsCover(e);
+    if ((plays || moved) && shown) {
         const int frame = !plays ? e.frame() : e.frame() >= s->frames ? 1 : e.frame() + 1;
         drawArt(e, plan, m, unit(pose.alpha), frame);
     }
     // The logic steps a stopped timeline on to its next frame more often than anywhere else (the
     // next instruction on the panel, a switch turned on): that frame is recorded too.
-    if (s && !plays && !moved && e.frame() < s->frames && (!behind || holdsCover(e)))
+    if (s && !plays && !moved && e.frame() < s->frames && shown)
         drawArt(e, plan, m, unit(pose.alpha), e.frame() + 1);
     const Game* game = e.game();
     if (s && game && &game->root() == &e) {
@@ -506,14 +513,9 @@ void Renderer::planNextPages(const Element& e, const Matrix& parent, Canvas& pla
             drawArt(e, plan, m, unit(pose.alpha), next);
             // The elements that the page makes, as their placements put them.
             for (int i = 0; i < int(s->children.size()); ++i) {
-                const Placement& pl = s->children[std::size_t(i)];
-                if (!pl.covers(next) || !pl.visible || !(pl.pose.alpha > 0) ||
-                    std::any_of(e.children().begin(), e.children().end(),
-                                [i](const auto& c) { return c->placement() == i; }))
-                    continue;
-                const Symbol* placed = game->movie().symbol(pl.symbol);
-                const Matrix pm = m * Matrix::of(pl.pose);
-                if (placed && usable(pm)) planNewcomer(*placed, pm, game->moviePtr(), plan, 1);
+                if (std::none_of(e.children().begin(), e.children().end(),
+                                 [i](const auto& c) { return c->placement() == i; }))
+                    planNewcomer(s->children[std::size_t(i)], next, m, game->moviePtr(), plan, 1);
             }
             // Shown or not, a next page counts as seen twice, to be kept while it waits.
             for (std::size_t i = from; i < sightings_.size(); ++i)
@@ -523,10 +525,15 @@ void Renderer::planNextPages(const Element& e, const Matrix& parent, Canvas& pla
     for (const auto& child : e.children()) planNextPages(*child, m, plan, behind, moved);
 }
 
-void Renderer::planNewcomer(const Symbol& s, const Matrix& m,
+void Renderer::planNewcomer(const Placement& pl, int frame, const Matrix& parent,
                             const std::shared_ptr<const Movie>& movie, Canvas& c, int depth) {
+    const Symbol* placed =
+        pl.covers(frame) && pl.visible && pl.pose.alpha > 0 ? movie->symbol(pl.symbol) : nullptr;
+    const Matrix m = parent * Matrix::of(pl.pose);
+    if (!placed || !usable(m)) return;
+    const Symbol& s = *placed;
     const auto planAt = [&](std::vector<int> items, const Matrix& at, bool posed) {
-        if (std::abs(at.tx) <= 1e7 && std::abs(at.ty) <= 1e7)
+        if (withinReach(at))
             plan(nullptr, movie, keyOf(&s, std::move(items), at, posed), int(std::floor(at.tx)),
                  int(std::floor(at.ty)), c);
     };
@@ -539,12 +546,7 @@ void Renderer::planNewcomer(const Symbol& s, const Matrix& m,
     // Placements never loop (the loader refuses a symbol placed inside itself); this bounds a
     // long chain of them.
     if (depth >= 64) return;
-    for (const Placement& pl : s.children) {
-        const Symbol* placed =
-            pl.covers(1) && pl.visible && pl.pose.alpha > 0 ? movie->symbol(pl.symbol) : nullptr;
-        const Matrix pm = m * Matrix::of(pl.pose);
-        if (placed && usable(pm)) planNewcomer(*placed, pm, movie, c, depth + 1);
-    }
+    for (const Placement& child : s.children) planNewcomer(child, 1, m, movie, c, depth + 1);
 }
 
 std::size_t Renderer::budgetFor(int w, int h) {
@@ -862,8 +864,7 @@ void Renderer::drawItems(const Symbol& s, const std::vector<int>& items, Canvas&
 }
 
 bool Renderer::cacheable(const Element& e, const Matrix& m) const {
-    return caching_ && !e.weak_from_this().expired() && std::abs(m.tx) <= 1e7 &&
-           std::abs(m.ty) <= 1e7;
+    return caching_ && !e.weak_from_this().expired() && withinReach(m);
 }
 
 Renderer::Key Renderer::keyOf(const Symbol* s, std::vector<int> items, const Matrix& m,

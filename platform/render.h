@@ -189,10 +189,11 @@ class Renderer {
     // movie that holds its symbol.
     void plan(const Element* e, const std::shared_ptr<const Movie>& movie, const Key& key, int x,
               int y, Canvas& c);
-    // Plans the art that an element of `s` shows on entering its first frame at `m`, and that of
-    // the elements its placements make there: a next page's newcomers, before they exist.
-    void planNewcomer(const Symbol& s, const Matrix& m, const std::shared_ptr<const Movie>& movie,
-                      Canvas& c, int depth);
+    // Plans the art that the element `pl` makes on its holder's `frame` shows on entering its
+    // own first frame, and that of the elements its placements make there: a next page's
+    // newcomers, before they exist.
+    void planNewcomer(const Placement& pl, int frame, const Matrix& parent,
+                      const std::shared_ptr<const Movie>& movie, Canvas& c, int depth);
     void planTree(const Element& root, const Matrix& m, Canvas& like, int w, int h);
     bool newTogether() const;
     void recordPlanned(const Canvas& like, bool together);
