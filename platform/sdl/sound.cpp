@@ -203,14 +203,14 @@ struct SdlSound::Reader {
     bool done() const { return convert->finished() && convert->available() == 0; }
 };
 
-SdlSound::SdlSound() {
+SdlSound::SdlSound(SDL_AudioFormat format) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error_ = SDL_GetError();
         return;
     }
     SDL_AudioSpec want{};
     want.freq = kRate;
-    want.format = AUDIO_S16SYS;
+    want.format = format == AUDIO_F32SYS ? AUDIO_F32SYS : AUDIO_S16SYS;
     want.channels = 2;
     want.samples = 1024;
     want.callback = &SdlSound::fill;

@@ -19,8 +19,9 @@ namespace cg {
 
 class SdlSound : public SoundService {
   public:
-    // Opens the audio device; without one every request does nothing and `error()` says why.
-    SdlSound();
+    // Opens the audio device, asking for 16-bit or float samples (a device may give the other);
+    // without one every request does nothing and `error()` says why.
+    explicit SdlSound(SDL_AudioFormat format = AUDIO_S16SYS);
     ~SdlSound() override;
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;

@@ -79,14 +79,28 @@ bool waitFor(Cond cond, double seconds = 60) {
     return true;
 }
 
+void useDiskAudio() {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+    // Far faster than real time, yet paced: a device drained as fast as the mixer can mix
+    // outruns a stream's reader on a loaded machine, and its music then has gaps.
+    setenv("SDL_DISKAUDIODELAY", "2", 1);
+}
+
+// A stereo tone that is never silent, alike on both sides: a square wave of `level`.
+void writeSquareTone(const std::string& path, int frames, int16_t level) {
+    std::vector<int16_t> tone;
+    for (int f = 0; f < frames; ++f) {
+        const auto v = static_cast<int16_t>((f / 50) % 2 ? level : -level);
+        tone.insert(tone.end(), {v, v});
+    }
+    cgtest::writeWav(path, tone);
+}
+
 class SdlSoundTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
-        // Far faster than real time, yet paced: a device drained as fast as the mixer can
-        // mix outruns a stream's reader on a loaded machine, and its music then has gaps.
-        setenv("SDL_DISKAUDIODELAY", "2", 1);
+        useDiskAudio();
         dir_ = fs::temp_directory_path() / ("cookgame-sound-" + std::to_string(getpid()));
         fs::create_directories(dir_);
         // Tones that are never silent, so every frame they play shows in the stream: a short
@@ -120,14 +134,8 @@ class SdlSoundTest : public ::testing::Test {
     }
 
     std::string writeTone(const std::string& name, int frames) {
-        std::vector<int16_t> tone;
-        for (int f = 0; f < frames; ++f) {
-            int16_t v = (f / 50) % 2 ? kTone : static_cast<int16_t>(-kTone);
-            tone.push_back(v);
-            tone.push_back(v);
-        }
         std::string path = (dir_ / name).string();
-        cgtest::writeWav(path, tone);
+        writeSquareTone(path, frames, kTone);
         return path;
     }
 
@@ -409,6 +417,60 @@ TEST_F(SdlSoundTest, AFileThatCannotBeLoadedPlaysNothing) {
     std::ofstream(dir_ / "bad.wav") << "RIFF not really";
     EXPECT_EQ(sound_->play("x", (dir_ / "bad.wav").string(), 1), 0);
     EXPECT_EQ(sound_->keptPlaying(), 0);
+}
+
+// Peaks of a float device's mix, and whether any sample left the range it holds.
+struct FloatPeaks {
+    std::atomic<float> left{0}, right{0};
+    std::atomic<bool> beyond{false};
+    std::atomic<int> finished{0};
+};
+FloatPeaks floatPeaks;
+
+TEST(SdlSoundOnAFloatDevice, MixesAsOnA16BitOneAndClampsWhatIsTooLoud) {
+    useDiskAudio();
+    const fs::path dir = fs::temp_directory_path() / ("cookgame-float-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    const int16_t kLevel = 12000;
+    const std::string file = (dir / "tone.wav").string();
+    writeSquareTone(file, 2205, kLevel);
+
+    cg::SdlSound sound(AUDIO_F32SYS);
+    ASSERT_TRUE(sound.ready()) << sound.error();
+    ASSERT_EQ(sound.spec().format, AUDIO_F32SYS);
+    sound.watch(
+        [](void*, const Uint8* bytes, int len) {
+            const auto* f = reinterpret_cast<const float*>(bytes);
+            for (int i = 0; i + 1 < len / 4; i += 2) {
+                const float l = std::abs(f[i]), r = std::abs(f[i + 1]);
+                if (l > floatPeaks.left) floatPeaks.left = l;
+                if (r > floatPeaks.right) floatPeaks.right = r;
+                if (l > 1 || r > 1) floatPeaks.beyond = true;
+            }
+        },
+        nullptr);
+    sound.onEnded([](int) { ++floatPeaks.finished; });
+    struct Case {
+        double volume, pan;
+        int copies;          // of the tone, at once
+        double left, right;  // expected peaks, full scale 1
+    } cases[] = {
+        {0.5, 0.5, 1, 0.25 * kLevel / 32768.0, 0.5 * kLevel / 32768.0},
+        {1, -1, 1, kLevel / 32768.0, 0},
+        {1, 0, 3, 1, 1},  // three at once are beyond full scale: they stop there
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.volume << " " << c.pan << " " << c.copies);
+        sound.setVolume(c.volume, c.pan);
+        floatPeaks.left = floatPeaks.right = 0;
+        floatPeaks.finished = 0;
+        for (int i = 0; i < c.copies; ++i) ASSERT_GT(sound.play("t", file, 1), 0);
+        ASSERT_TRUE(waitFor([&] { return floatPeaks.finished == c.copies; }));
+        EXPECT_NEAR(floatPeaks.left, c.left, 0.001);
+        EXPECT_NEAR(floatPeaks.right, c.right, 0.001);
+    }
+    EXPECT_FALSE(floatPeaks.beyond);
+    fs::remove_all(dir);
 }
 
 TEST(SdlSoundWithoutDevice, DoesNothingAndSaysWhy) {
