@@ -338,6 +338,31 @@ TEST(RenderTest, TextDrawsInsideItsBoxWrappedAndAligned) {
     }
 }
 
+// Text is laid out at its own size and drawn under its element's transform: here its box, far
+// off the canvas in its own units, is brought into view at twice its size.
+TEST(RenderTest, TextShowsWhereAndAsLargeAsItsTransformPutsIt) {
+    const Symbol s = symbolOf({itemOf({textShape("Stir", -1000, -1000, 80, 40, "left")})});
+    int inkAtOne = 0;
+    for (double scale : {1.0, 2.0}) {
+        SCOPED_TRACE(scale);
+        const auto e = make(&s);
+        e->setScale(scale);
+        e->moveTo(1000 * scale + 10, 1000 * scale + 10);  // the box's top left at (10, 10)
+        const int right = 10 + int(80 * scale), bottom = 10 + int(40 * scale);
+        Renderer r;
+        for (const auto& canvas : {uncached(*e), cached(r, *e)}) {
+            const int ink = countDark(*canvas, 10, 10, right, bottom);
+            EXPECT_EQ(countDark(*canvas, 0, 0, 200, 200), ink) << "all of it inside its box";
+            if (scale == 1) {
+                EXPECT_GT(ink, 50);
+                inkAtOne = ink;
+            } else {
+                EXPECT_NEAR(ink, 4 * inkAtOne, inkAtOne) << "twice as wide and as high";
+            }
+        }
+    }
+}
+
 TEST(RenderTest, DrawingSurfaceLinesShowAboveArtAndChildren) {
     const Symbol red = symbolOf({itemOf({rectShape(0, 0, 200, 100)})});
     const auto e = make(&red);

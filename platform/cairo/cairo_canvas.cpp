@@ -196,29 +196,35 @@ void CairoCanvas::stroke(const Color& color, double width) {
 namespace {
 
 // Pango keeps a font map for each thread that lays out text, and in it every font the thread has
-// used: one for each size and each transform it was drawn under, which a zooming panel makes new
-// every frame. One layout of the thread's serves all its canvases, so that once the thread has
-// used more than a screen's worth of fonts, letting go of the layout and the map lets go of them
-// all, and a fresh map begins. A thread that draws text (the renderer's recording threads) lets
-// its own go when it ends, so nothing of it outlives the release of the font caches at exit.
+// used. One layout of the thread's serves all its canvases, so that once the thread has used more
+// than a screen's worth of fonts, letting go of the layout and the map lets go of them all, and a
+// fresh map begins. A thread that draws text (the renderer's recording threads) lets its own go
+// when it ends, so nothing of it outlives the release of the font caches at exit.
+//
+// Text is laid out, and its outline taken, untransformed, on a context of the thread's own: Cairo
+// then keeps one font for each size and weight, where under each element's transform it kept one,
+// with its own cache of glyph images, for every scale that a zooming panel passed through. The
+// canvas fills the outline under its transform. The context's surface is unbounded, as Cairo
+// leaves out the glyphs that fall outside a surface or its clip.
 class ThreadText {
   public:
-    ~ThreadText() { release(); }
+    ~ThreadText() {
+        release();
+        if (scratch_) cairo_destroy(scratch_);
+    }
     ThreadText() = default;
     ThreadText(const ThreadText&) = delete;
     ThreadText& operator=(const ThreadText&) = delete;
 
-    // The thread's layout, for text of this size and weight under this transform.
-    PangoLayout* layout(cairo_t* cr, double size, bool bold) {
-        cairo_matrix_t m;
-        cairo_get_matrix(cr, &m);
-        const std::array<double, 6> key{size, bold ? 1.0 : 0.0, m.xx, m.yx, m.xy, m.yy};
+    // The thread's layout, for text of this size and weight.
+    PangoLayout* layout(double size, bool bold) {
+        const std::pair<double, bool> key{size, bold};
         if (std::find(used_.begin(), used_.end(), key) == used_.end()) {
             if (used_.size() == kFontsKept) release();
             used_.push_back(key);
         }
         if (!layout_) {
-            layout_ = pango_cairo_create_layout(cr);
+            layout_ = pango_cairo_create_layout(scratch());
             PangoContext* context = pango_layout_get_context(layout_);
             // Layout in user space, the same at every scale, so that text wraps alike in any
             // window and a cached copy matches a fresh one.
@@ -231,8 +237,18 @@ class ThreadText {
             pango_layout_context_changed(layout_);
             pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
         }
-        pango_cairo_update_layout(cr, layout_);
         return layout_;
+    }
+
+    // The outline of the laid-out text with its top left at (x, y); the caller destroys it.
+    cairo_path_t* outline(PangoLayout* laid, double x, double y) {
+        cairo_t* cr = scratch();
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, y);
+        pango_cairo_layout_path(cr, laid);
+        cairo_path_t* path = cairo_copy_path(cr);
+        cairo_new_path(cr);
+        return path;
     }
 
     void release() {
@@ -243,9 +259,20 @@ class ThreadText {
     }
 
   private:
+    cairo_t* scratch() {
+        if (!scratch_) {
+            cairo_surface_t* unbounded =
+                cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
+            scratch_ = cairo_create(unbounded);
+            cairo_surface_destroy(unbounded);
+        }
+        return scratch_;
+    }
+
     static constexpr std::size_t kFontsKept = 16;
+    cairo_t* scratch_ = nullptr;
     PangoLayout* layout_ = nullptr;
-    std::vector<std::array<double, 6>> used_;
+    std::vector<std::pair<double, bool>> used_;
 };
 
 thread_local ThreadText threadText;
@@ -258,7 +285,7 @@ void releaseThreadText() {
 
 PangoLayout* CairoCanvas::layout(const std::string& text, double width, const TextStyle& style) {
     const double size = std::isfinite(style.size) ? std::clamp(style.size, 1.0, 1000.0) : 16;
-    PangoLayout* laid = threadText.layout(cr_, size, style.bold);
+    PangoLayout* laid = threadText.layout(size, style.bold);
 
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, "Sans");
@@ -300,10 +327,12 @@ void CairoCanvas::fillText(const std::string& text, const Rect& box, const TextS
     pango_layout_get_extents(laid, nullptr, &logical);
     const double height = double(logical.height) / PANGO_SCALE;
     const double top = height <= box.h ? box.y + (box.h - height) / 2 : box.y;
-    cairo_move_to(cr_, box.x, top - double(logical.y) / PANGO_SCALE);
+    cairo_path_t* outline = threadText.outline(laid, box.x, top - double(logical.y) / PANGO_SCALE);
+    cairo_append_path(cr_, outline);
+    cairo_path_destroy(outline);
     source(cr_, color, alpha());
-    pango_cairo_show_layout(cr_, laid);
-    cairo_new_path(cr_);
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+    cairo_fill(cr_);
 }
 
 void CairoCanvas::clipCircle(double cx, double cy, double r) {
