@@ -179,6 +179,7 @@ void worstFrame(benchmark::State& state, int w, int h) {
             Scene s;
             cg::Renderer renderer;
             renderer.setRecordingThreads(cg::spareThreads());
+            s.stage->onLoading = [&renderer] { renderer.makeRoomAhead(); };
             s.stage->onLoaded = renderer.aheadPoster();
             int tick = 0;
             auto start = std::chrono::steady_clock::now();

@@ -555,6 +555,19 @@ std::size_t Renderer::budgetFor(int w, int h) {
         kMinCacheBudget, kMaxCacheBudget);
 }
 
+void Renderer::makeRoomAhead() {
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        const std::size_t bytes = bytesOf(it->second);
+        if (it->second.used == generation_ || bytes == 0) {
+            ++it;
+            continue;
+        }
+        crowded_ = true;
+        bytes_ -= bytes;
+        it = cache_.erase(it);
+    }
+}
+
 std::size_t Renderer::aheadBytes() const {
     std::size_t bytes = 0;
     for (const auto& job : ahead_) bytes += job->bytes();
@@ -1120,6 +1133,9 @@ void Renderer::sweep() {
         bytes_ -= bytes;
         it = cache_.erase(it);
     }
+    // A screen taken over brings its art in: what the screen before it showed goes at once, not
+    // only when new art is next recorded.
+    makeRoom(0);
     // A screen recorded ahead may take what this frame's art leaves of the budget: the rest is
     // let go as the recording needs it.
     inbox_->room.store(budget_ > shownNow ? budget_ - shownNow : 0, std::memory_order_relaxed);

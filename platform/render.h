@@ -78,6 +78,10 @@ class Renderer {
     // before the first frame, whose canvas tells the size.
     std::function<void(std::function<std::unique_ptr<Stage>()> preview, const Matrix& at)>
     aheadPoster() const;
+    // A screen recorded ahead may take what the last frame's art leaves of the budget: the art
+    // that frame did not show is let go here, before that recording begins (as its movie starts
+    // loading), so that the two never hold more than the budget together.
+    void makeRoomAhead();
     // Waits at most `seconds` for the art being recorded ahead; true when none is left to wait
     // for. A front end idling until its next tick gives the recording that time.
     bool settleAhead(double seconds);

@@ -174,6 +174,7 @@ constexpr std::launch kLoadPolicy = std::launch::async;
 
 void Stage::load(Element& container, const std::string& key) {
     record({{"type", "load"}, {"key", key}});
+    if (onLoading) onLoading();
     Pending p;
     p.key = key;
     p.container = container.shared_from_this();

@@ -111,6 +111,8 @@ class Stage {
     // Starts reading `<key>.movie` off the main thread; on a later tick its game replaces whatever
     // `container` holds. A file that fails to load is reported as a diagnostic.
     void load(Element& container, const std::string& key);
+    // Told as a movie starts loading, on the thread that asked for it.
+    std::function<void()> onLoading;
     // Told on the loader thread once a movie is read, before the tick that shows its game: a way
     // to make the game's first frame on a stage of its own (its logic without services) and
     // where its container puts it, so that a front end can record its art ahead. Set it before

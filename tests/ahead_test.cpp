@@ -36,6 +36,7 @@ struct TwoRenderers {
 
     TwoRenderers() {
         ahead.setRecordingThreads(2);
+        app.stage->onLoading = [this] { ahead.makeRoomAhead(); };
         app.stage->onLoaded = ahead.aheadPoster();
         app.runner->beforeTick = [this] {
             ahead.prepareNextPages(app.stage->root(), app.stage->nextPoses());
@@ -188,6 +189,47 @@ TEST(AheadTest, TheElementsANextPageMakesAreRecordedBeforeTheyExist) {
     EXPECT_EQ(a2.surfaces, 0) << "the five newcomers, the shelf's lid too, were recorded ahead";
     EXPECT_GE(p2.surfaces, 5) << "recorded in the frame";
     EXPECT_LE(maxChannelDifference(a2.real, p2.real), TwoRenderers::kCopyRounding);
+}
+
+TEST(AheadTest, AMovieStartingToLoadMakesRoomForItsScreenToBeRecorded) {
+    const char* const movieText = R"({
+      "format": "cookgame-movie/1", "stage": {"width": 800, "height": 600}, "fps": 30,
+      "root": "main",
+      "symbols": {
+        "main": {"frames": 2, "children": [
+          {"name": "jug", "symbol": "jug", "x": 200, "y": 300, "frames": [1, 1]},
+          {"name": "pan", "symbol": "pan", "x": 500, "y": 300, "frames": [2, 2]}
+        ]},
+        "jug": {"art": [{"shapes": [{"ellipse": [-90, -120, 180, 240], "fill": "#3366aa"}]}]},
+        "pan": {"art": [{"shapes": [{"ellipse": [-70, -40, 140, 80], "fill": "#555555"}]}]}
+      }
+    })";
+    // The pan's page alone, for what its art takes.
+    Fixture alone(movieText);
+    alone.game->root().show(2);
+    Renderer panOnly;
+    CairoCanvas canvas(800, 600);
+    for (int i = 0; i < 3; ++i) panOnly.renderStage(alone.stage->root(), canvas);
+    ASSERT_GT(panOnly.cachedBytes(), 0u);
+
+    // The jug's page was shown and left: its art is kept, should the page come back.
+    Fixture f(movieText);
+    Renderer r;
+    f.stage->onLoading = [&] { r.makeRoomAhead(); };
+    for (int i = 0; i < 2; ++i) r.renderStage(f.stage->root(), canvas);
+    f.game->root().show(2);
+    for (int i = 0; i < 2; ++i) r.renderStage(f.stage->root(), canvas);
+    EXPECT_GT(r.cachedBytes(), panOnly.cachedBytes());
+    EXPECT_FALSE(r.crowded());
+
+    // A recipe starts loading: what the last frame did not show goes, before its screen is
+    // recorded ahead in what the rest leaves of the budget.
+    f.stage->load(f.game->root(), "next");
+    EXPECT_EQ(r.cachedBytes(), panOnly.cachedBytes());
+    EXPECT_TRUE(r.crowded());
+    CountingCanvas again(800, 600);
+    r.renderStage(f.stage->root(), again);
+    EXPECT_EQ(again.surfaces, 0) << "what the frame showed is still drawn from its copies";
 }
 
 TEST(AheadTest, AStoppedTimelinesNextFrameIsRecordedInSpareTime) {
