@@ -5,10 +5,10 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <utility>
 
 namespace cg {
 
@@ -208,10 +208,7 @@ namespace {
 // leaves out the glyphs that fall outside a surface or its clip.
 class ThreadText {
   public:
-    ~ThreadText() {
-        release();
-        if (scratch_) cairo_destroy(scratch_);
-    }
+    ~ThreadText() { release(); }
     ThreadText() = default;
     ThreadText(const ThreadText&) = delete;
     ThreadText& operator=(const ThreadText&) = delete;
@@ -254,6 +251,8 @@ class ThreadText {
     void release() {
         if (layout_) g_object_unref(layout_);
         layout_ = nullptr;
+        if (scratch_) cairo_destroy(scratch_);
+        scratch_ = nullptr;
         used_.clear();
         pango_cairo_font_map_set_default(nullptr);
     }
