@@ -37,7 +37,7 @@ class SdlSound : public SoundService {
     bool playing(int playback) const override;
 
     // What the device was opened with: 44100 Hz stereo, 16-bit or float samples.
-    const SDL_AudioSpec& spec() const { return spec_; }
+    const SDL_AudioSpec& obtained() const { return spec_; }
     // How many decoded sounds are sounding, and whether a long one is streaming.
     int keptPlaying() const;
     bool streaming() const;

@@ -110,9 +110,9 @@ class SdlSoundTest : public ::testing::Test {
 
         sound_ = std::make_unique<cg::SdlSound>();
         ASSERT_TRUE(sound_->ready()) << sound_->error();
-        ASSERT_EQ(sound_->spec().freq, 44100);
-        ASSERT_EQ(sound_->spec().format, AUDIO_S16SYS);
-        ASSERT_EQ(sound_->spec().channels, 2);
+        ASSERT_EQ(sound_->obtained().freq, 44100);
+        ASSERT_EQ(sound_->obtained().format, AUDIO_S16SYS);
+        ASSERT_EQ(sound_->obtained().channels, 2);
         stream.reset();
         sound_->watch(postMix, nullptr);
         sound_->onEnded(ended);
@@ -437,7 +437,7 @@ TEST(SdlSoundOnAFloatDevice, MixesAsOnA16BitOneAndClampsWhatIsTooLoud) {
 
     cg::SdlSound sound(AUDIO_F32SYS);
     ASSERT_TRUE(sound.ready()) << sound.error();
-    ASSERT_EQ(sound.spec().format, AUDIO_F32SYS);
+    ASSERT_EQ(sound.obtained().format, AUDIO_F32SYS);
     sound.watch(
         [](void*, const Uint8* bytes, int len) {
             const auto* f = reinterpret_cast<const float*>(bytes);
