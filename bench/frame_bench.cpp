@@ -179,8 +179,7 @@ void worstFrame(benchmark::State& state, int w, int h) {
             Scene s;
             cg::Renderer renderer;
             renderer.setRecordingThreads(cg::spareThreads());
-            s.stage->onLoading = [&renderer] { renderer.makeRoomAhead(); };
-            s.stage->onLoaded = renderer.aheadPoster();
+            renderer.recordAheadFor(*s.stage);
             int tick = 0;
             auto start = std::chrono::steady_clock::now();
             double late = 0;  // what the spare time's work overran the tick by

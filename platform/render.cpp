@@ -13,6 +13,7 @@
 #include "platform/catalog.h"
 #include "platform/drawing.h"
 #include "platform/game.h"
+#include "platform/stage.h"
 
 namespace cg {
 
@@ -555,17 +556,25 @@ std::size_t Renderer::budgetFor(int w, int h) {
         kMinCacheBudget, kMaxCacheBudget);
 }
 
+void Renderer::recordAheadFor(Stage& stage) {
+    stage.onLoading = [this] { makeRoomAhead(); };
+    stage.onLoaded = aheadPoster();
+}
+
 void Renderer::makeRoomAhead() {
     for (auto it = cache_.begin(); it != cache_.end();) {
-        const std::size_t bytes = bytesOf(it->second);
-        if (it->second.used == generation_ || bytes == 0) {
+        if (it->second.used == generation_ || bytesOf(it->second) == 0) {
             ++it;
             continue;
         }
         crowded_ = true;
-        bytes_ -= bytes;
-        it = cache_.erase(it);
+        it = letGo(it);
     }
+}
+
+Renderer::Cache::iterator Renderer::letGo(Cache::iterator it) {
+    bytes_ -= bytesOf(it->second);
+    return cache_.erase(it);
 }
 
 std::size_t Renderer::aheadBytes() const {
@@ -1110,8 +1119,7 @@ bool Renderer::makeRoom(std::size_t bytes) {
         }
         if (oldest == cache_.end()) return false;
         crowded_ = true;
-        bytes_ -= bytesOf(oldest->second);
-        cache_.erase(oldest);
+        letGo(oldest);
     }
     return true;
 }
@@ -1130,8 +1138,7 @@ void Renderer::sweep() {
             ++it;
             continue;
         }
-        bytes_ -= bytes;
-        it = cache_.erase(it);
+        it = letGo(it);
     }
     // A screen taken over brings its art in: what the screen before it showed goes at once, not
     // only when new art is next recorded.

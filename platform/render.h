@@ -82,6 +82,9 @@ class Renderer {
     // that frame did not show is let go here, before that recording begins (as its movie starts
     // loading), so that the two never hold more than the budget together.
     void makeRoomAhead();
+    // Records ahead every recipe screen that `stage` loads: room made as its movie starts
+    // loading, the screen posted once it is read.
+    void recordAheadFor(Stage& stage);
     // Waits at most `seconds` for the art being recorded ahead; true when none is left to wait
     // for. A front end idling until its next tick gives the recording that time.
     bool settleAhead(double seconds);
@@ -148,6 +151,7 @@ class Renderer {
         // cover on the next screen) shows this art, whether the witness lives or not.
         std::weak_ptr<const Movie> movie;
     };
+    using Cache = std::map<Key, Entry>;
     // An entry as the frame being planned shows it: at a whole-pixel offset on a canvas.
     struct Sighting {
         Entry* entry;
@@ -213,6 +217,8 @@ class Renderer {
     void keepWhatFits(std::vector<TileJob>& jobs) const;
     bool makeRoom(std::size_t bytes);
     void sweep();
+    // Lets go of one piece of recorded art; the next piece.
+    Cache::iterator letGo(Cache::iterator it);
 
     // What an element's content covers in device pixels as drawn: visible parts only, strokes,
     // text and glows included.
@@ -242,7 +248,7 @@ class Renderer {
     long generation_ = 0;
     std::size_t bytes_ = 0;
     std::size_t budget_ = 0;
-    std::map<Key, Entry> cache_;
+    Cache cache_;
     std::mutex textMutex_;  // recording threads measure text too
     std::unordered_map<std::string, double> textHeights_;
 };

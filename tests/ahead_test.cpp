@@ -36,8 +36,7 @@ struct TwoRenderers {
 
     TwoRenderers() {
         ahead.setRecordingThreads(2);
-        app.stage->onLoading = [this] { ahead.makeRoomAhead(); };
-        app.stage->onLoaded = ahead.aheadPoster();
+        ahead.recordAheadFor(*app.stage);
         app.runner->beforeTick = [this] {
             ahead.prepareNextPages(app.stage->root(), app.stage->nextPoses());
         };
@@ -215,7 +214,7 @@ TEST(AheadTest, AMovieStartingToLoadMakesRoomForItsScreenToBeRecorded) {
     // The jug's page was shown and left: its art is kept, should the page come back.
     Fixture f(movieText);
     Renderer r;
-    f.stage->onLoading = [&] { r.makeRoomAhead(); };
+    r.recordAheadFor(*f.stage);
     for (int i = 0; i < 2; ++i) r.renderStage(f.stage->root(), canvas);
     f.game->root().show(2);
     for (int i = 0; i < 2; ++i) r.renderStage(f.stage->root(), canvas);

@@ -228,7 +228,7 @@ TEST_P(WalkthroughCover, EveryTickDrawsTheSamePictureWithLessDrawn) {
     };
     Size sizes[] = {{800, 600}, {1920, 1080}};
     sizes[0].culled.setRecordingThreads(2);
-    app.stage->onLoaded = sizes[0].culled.aheadPoster();
+    sizes[0].culled.recordAheadFor(*app.stage);
     for (Size& s : sizes) s.plain.setCulling(false);
     const auto frame = [&] {
         for (Size& s : sizes) {

@@ -21,8 +21,7 @@ DesktopLoop::DesktopLoop(Stage& stage, Window& window, EventLog& log, Access& ac
     : stage_(stage), window_(window), log_(log), access_(access) {
     renderer_.setRecordingThreads(spareThreads());
     // A recipe's first screen is recorded while its movie loads and the cover plays.
-    stage_.onLoading = [this] { renderer_.makeRoomAhead(); };
-    stage_.onLoaded = renderer_.aheadPoster();
+    renderer_.recordAheadFor(stage_);
     renderer_.overlay = [this](Canvas& c, const View& v) { drawOverlay(c, v, access_.overlay()); };
     frequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
     setSpeed(1);
