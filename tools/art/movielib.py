@@ -719,7 +719,7 @@ def deco_button(m, name, text_, icon, frames, size=16, tick_width=5):
     # The label holds its longest translation beside the icon.
     s.draw(button_face(text_, 150, 62, ORANGE, icon, fitting(text_, 84, size)),
            keys=[at(1, 0, 0), at(2, 0, 0), at(4, 0, 0, s=0.86), at(7, 0, 0)])
-    s.draw(box(0, 0, 150, 62, fill=alpha(WHITE, 0.35), r=31), frames=(7, frames))
+    s.draw(box(0, 0, 150, 62, fill=alpha(WHITE, 0.3), r=31), frames=(7, frames))
     s.draw(tick(width=tick_width), frames=(6, frames), keys=pop_in(6, min(frames, 10), (60, -30)))
     if frames > 20:
         sparkles(s, 12, frames, [(-50, -50), (0, -60), (50, -50)])
