@@ -363,6 +363,37 @@ TEST(RenderTest, TextShowsWhereAndAsLargeAsItsTransformPutsIt) {
     }
 }
 
+// Text has one shape at every size: small text scaled up is large text, its lines broken at
+// the same words, whatever sizes were drawn before it.
+TEST(RenderTest, TextOfAnySizeScaledIsTheSameTextAtAnother) {
+    const std::string words = "Put the chicken in the marinade";
+    const auto drawn = [&](double size, double scale) {
+        auto c = std::make_unique<CairoCanvas>(460, 200);
+        c->setTransform({scale, 0, 0, scale, 10, 10});
+        const TextStyle style{size, true, TextAlign::Center};
+        c->fillText(words, {0, 0, 11 * size, 4 * size}, style, {0, 0, 0, 1});
+        const double high = c->textHeight(words, 11 * size, style) * scale;
+        return std::make_pair(std::move(c), high);
+    };
+    const auto [large, high] = drawn(40, 1);
+    ASSERT_GT(high, 80) << "two lines";
+    ASSERT_LT(high, 120);
+    for (double size : {8.5, 13.0, 21.0, 29.4, 80.0}) {
+        SCOPED_TRACE(size);
+        const auto [scaled, scaledHigh] = drawn(size, 40 / size);
+        EXPECT_NEAR(scaledHigh, high, 1e-6);
+        int differ = 0, ink = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 460; ++x) {
+                const double a = large->pixel(x, y).a, b = scaled->pixel(x, y).a;
+                ink += a > 0.5;
+                differ += std::abs(a - b) > 2.5 / 255;
+            }
+        EXPECT_GT(ink, 1000);
+        EXPECT_EQ(differ, 0);
+    }
+}
+
 TEST(RenderTest, DrawingSurfaceLinesShowAboveArtAndChildren) {
     const Symbol red = symbolOf({itemOf({rectShape(0, 0, 200, 100)})});
     const auto e = make(&red);

@@ -196,30 +196,28 @@ void CairoCanvas::stroke(const Color& color, double width) {
 namespace {
 
 // Pango keeps a font map for each thread that lays out text, and in it every font the thread has
-// used. One layout of the thread's serves all its canvases, so that once the thread has used more
-// than a screen's worth of fonts, letting go of the layout and the map lets go of them all, and a
-// fresh map begins. A thread that draws text (the renderer's recording threads) lets its own go
-// when it ends, so nothing of it outlives the release of the font caches at exit.
+// used. One layout of the thread's serves all its canvases. A thread that draws text (the
+// renderer's recording threads) lets its layout and map go when it ends, so nothing of them
+// outlives the release of the font caches at exit.
 //
-// Text is laid out, and its outline taken, untransformed, on a context of the thread's own: Cairo
-// then keeps one font for each size and weight, where under each element's transform it kept one,
-// with its own cache of glyph images, for every scale that a zooming panel passed through. The
-// canvas fills the outline under its transform. The context's surface is unbounded, as Cairo
-// leaves out the glyphs that fall outside a surface or its clip.
+// Text is laid out, and its outline taken, untransformed and at one size, on a context of the
+// thread's own, and the canvas fills the outline scaled to the text's size under its transform.
+// A thread so keeps one font for each weight: a font of a new size costs about a millisecond
+// to load, and Cairo kept one, with its own cache of glyph images, for every scale that a
+// zooming panel passed through. The outlines are unhinted and the glyphs placed unrounded, so
+// the layout at one size is the layout at any other, scaled. The context's surface is
+// unbounded, as Cairo leaves out the glyphs that fall outside a surface or its clip.
 class ThreadText {
   public:
+    // The size at which text is laid out.
+    static constexpr double kSize = 256;
+
     ~ThreadText() { release(); }
     ThreadText() = default;
     ThreadText(const ThreadText&) = delete;
     ThreadText& operator=(const ThreadText&) = delete;
 
-    // The thread's layout, for text of this size and weight.
-    PangoLayout* layout(double size, bool bold) {
-        const std::pair<double, bool> key{size, bold};
-        if (std::find(used_.begin(), used_.end(), key) == used_.end()) {
-            if (used_.size() == kFontsKept) release();
-            used_.push_back(key);
-        }
+    PangoLayout* layout() {
         if (!layout_) {
             layout_ = pango_cairo_create_layout(scratch());
             PangoContext* context = pango_layout_get_context(layout_);
@@ -237,11 +235,11 @@ class ThreadText {
         return layout_;
     }
 
-    // The outline of the laid-out text with its top left at (x, y); the caller destroys it.
-    cairo_path_t* outline(PangoLayout* laid, double x, double y) {
+    // The outline of the laid-out text with its top left at the origin; the caller destroys it.
+    cairo_path_t* outline(PangoLayout* laid) {
         cairo_t* cr = scratch();
         cairo_new_path(cr);
-        cairo_move_to(cr, x, y);
+        cairo_move_to(cr, 0, 0);
         pango_cairo_layout_path(cr, laid);
         cairo_path_t* path = cairo_copy_path(cr);
         cairo_new_path(cr);
@@ -253,7 +251,6 @@ class ThreadText {
         layout_ = nullptr;
         if (scratch_) cairo_destroy(scratch_);
         scratch_ = nullptr;
-        used_.clear();
         pango_cairo_font_map_set_default(nullptr);
     }
 
@@ -268,13 +265,15 @@ class ThreadText {
         return scratch_;
     }
 
-    static constexpr std::size_t kFontsKept = 16;
     cairo_t* scratch_ = nullptr;
     PangoLayout* layout_ = nullptr;
-    std::vector<std::pair<double, bool>> used_;
 };
 
 thread_local ThreadText threadText;
+
+double textSize(const TextStyle& style) {
+    return std::isfinite(style.size) ? std::clamp(style.size, 1.0, 1000.0) : 16;
+}
 
 }  // namespace
 
@@ -283,18 +282,17 @@ void releaseThreadText() {
 }
 
 PangoLayout* CairoCanvas::layout(const std::string& text, double width, const TextStyle& style) {
-    const double size = std::isfinite(style.size) ? std::clamp(style.size, 1.0, 1000.0) : 16;
-    PangoLayout* laid = threadText.layout(size, style.bold);
-
+    PangoLayout* laid = threadText.layout();
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, "Sans");
     pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
+    pango_font_description_set_absolute_size(font, ThreadText::kSize * PANGO_SCALE);
     pango_layout_set_font_description(laid, font);
     pango_font_description_free(font);
 
-    const bool wraps = std::isfinite(width) && width > 0;
-    pango_layout_set_width(laid, wraps ? int(std::min(width, 1e6) * PANGO_SCALE) : -1);
+    const double wrap = width * ThreadText::kSize / textSize(style);
+    const bool wraps = std::isfinite(wrap) && wrap > 0;
+    pango_layout_set_width(laid, wraps ? int(std::min(wrap, 1e6) * PANGO_SCALE) : -1);
     pango_layout_set_alignment(laid, style.align == TextAlign::Left    ? PANGO_ALIGN_LEFT
                                      : style.align == TextAlign::Right ? PANGO_ALIGN_RIGHT
                                                                        : PANGO_ALIGN_CENTER);
@@ -312,7 +310,7 @@ double CairoCanvas::textHeight(const std::string& text, double width, const Text
     if (text.empty() || cairo_status(cr_) != CAIRO_STATUS_SUCCESS) return 0;
     PangoRectangle logical;
     pango_layout_get_extents(layout(text, width, style), nullptr, &logical);
-    return double(logical.height) / PANGO_SCALE;
+    return double(logical.height) / PANGO_SCALE * textSize(style) / ThreadText::kSize;
 }
 
 void CairoCanvas::fillText(const std::string& text, const Rect& box, const TextStyle& style,
@@ -324,10 +322,15 @@ void CairoCanvas::fillText(const std::string& text, const Rect& box, const TextS
     PangoLayout* laid = layout(text, box.w, style);
     PangoRectangle logical;
     pango_layout_get_extents(laid, nullptr, &logical);
-    const double height = double(logical.height) / PANGO_SCALE;
+    const double scale = textSize(style) / ThreadText::kSize;
+    const double height = double(logical.height) / PANGO_SCALE * scale;
     const double top = height <= box.h ? box.y + (box.h - height) / 2 : box.y;
-    cairo_path_t* outline = threadText.outline(laid, box.x, top - double(logical.y) / PANGO_SCALE);
+    cairo_path_t* outline = threadText.outline(laid);
+    cairo_save(cr_);
+    cairo_translate(cr_, box.x, top - double(logical.y) / PANGO_SCALE * scale);
+    cairo_scale(cr_, scale, scale);
     cairo_append_path(cr_, outline);
+    cairo_restore(cr_);
     cairo_path_destroy(outline);
     source(cr_, color, alpha());
     cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);

@@ -5,7 +5,7 @@
 #   memory.sh BIN_DIR ASSETS_DIR OUT_DIR [SPEED]
 set -uo pipefail
 bin=$1 assets=$2 out=$3 speed=${4:-200}
-margin_kb=$((46 * 1024))  # above the bare window
+margin_kb=$((40 * 1024))  # above the bare window
 growth_kb=$((10 * 1024))  # the second round over the first, for the allocator's slack
 mkdir -p "$out"
 command -v Xvfb >/dev/null || { echo "memory: Xvfb is missing (tools/setup.sh installs it)"; exit 1; }
