@@ -235,18 +235,34 @@ class ThreadText {
         return layout_;
     }
 
-    // The outline of the laid-out text with its top left at the origin; the caller destroys it.
-    cairo_path_t* outline(PangoLayout* laid) {
-        cairo_t* cr = scratch();
-        cairo_new_path(cr);
-        cairo_move_to(cr, 0, 0);
-        pango_cairo_layout_path(cr, laid);
-        cairo_path_t* path = cairo_copy_path(cr);
-        cairo_new_path(cr);
-        return path;
+    // Whether the layout holds this text already. The last text laid out is kept with its
+    // outline: text drawn again at once, at another place or size (the copies of a word that
+    // make its border), is neither laid out nor outlined again.
+    bool holds(const std::string& text, int wrap, bool bold, TextAlign align) {
+        if (laid_ && text == text_ && wrap == wrap_ && bold == bold_ && align == align_)
+            return true;
+        forget();
+        text_ = text, wrap_ = wrap, bold_ = bold, align_ = align;
+        laid_ = true;
+        return false;
+    }
+
+    // The outline of the laid-out text with its top left at the origin.
+    const cairo_path_t* outline(PangoLayout* laid) {
+        if (!outline_) {
+            cairo_t* cr = scratch();
+            cairo_new_path(cr);
+            cairo_move_to(cr, 0, 0);
+            pango_cairo_layout_path(cr, laid);
+            outline_ = cairo_copy_path(cr);
+            cairo_new_path(cr);
+        }
+        return outline_;
     }
 
     void release() {
+        forget();
+        laid_ = false;
         if (layout_) g_object_unref(layout_);
         layout_ = nullptr;
         if (scratch_) cairo_destroy(scratch_);
@@ -265,8 +281,19 @@ class ThreadText {
         return scratch_;
     }
 
+    void forget() {
+        if (outline_) cairo_path_destroy(outline_);
+        outline_ = nullptr;
+    }
+
     cairo_t* scratch_ = nullptr;
     PangoLayout* layout_ = nullptr;
+    cairo_path_t* outline_ = nullptr;
+    bool laid_ = false;  // the layout holds text_ as set below
+    std::string text_;
+    int wrap_ = -1;
+    bool bold_ = false;
+    TextAlign align_ = TextAlign::Center;
 };
 
 thread_local ThreadText threadText;
@@ -283,6 +310,10 @@ void releaseThreadText() {
 
 PangoLayout* CairoCanvas::layout(const std::string& text, double width, const TextStyle& style) {
     PangoLayout* laid = threadText.layout();
+    const double wrap = width * ThreadText::kSize / textSize(style);
+    const int wrapUnits =
+        std::isfinite(wrap) && wrap > 0 ? int(std::min(wrap, 1e6) * PANGO_SCALE) : -1;
+    if (threadText.holds(text, wrapUnits, style.bold, style.align)) return laid;
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, "Sans");
     pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
@@ -290,9 +321,7 @@ PangoLayout* CairoCanvas::layout(const std::string& text, double width, const Te
     pango_layout_set_font_description(laid, font);
     pango_font_description_free(font);
 
-    const double wrap = width * ThreadText::kSize / textSize(style);
-    const bool wraps = std::isfinite(wrap) && wrap > 0;
-    pango_layout_set_width(laid, wraps ? int(std::min(wrap, 1e6) * PANGO_SCALE) : -1);
+    pango_layout_set_width(laid, wrapUnits);
     pango_layout_set_alignment(laid, style.align == TextAlign::Left    ? PANGO_ALIGN_LEFT
                                      : style.align == TextAlign::Right ? PANGO_ALIGN_RIGHT
                                                                        : PANGO_ALIGN_CENTER);
@@ -325,13 +354,12 @@ void CairoCanvas::fillText(const std::string& text, const Rect& box, const TextS
     const double scale = textSize(style) / ThreadText::kSize;
     const double height = double(logical.height) / PANGO_SCALE * scale;
     const double top = height <= box.h ? box.y + (box.h - height) / 2 : box.y;
-    cairo_path_t* outline = threadText.outline(laid);
+    const cairo_path_t* outline = threadText.outline(laid);
     cairo_save(cr_);
     cairo_translate(cr_, box.x, top - double(logical.y) / PANGO_SCALE * scale);
     cairo_scale(cr_, scale, scale);
     cairo_append_path(cr_, outline);
     cairo_restore(cr_);
-    cairo_path_destroy(outline);
     source(cr_, color, alpha());
     cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
     cairo_fill(cr_);
