@@ -235,15 +235,13 @@ class ThreadText {
         return layout_;
     }
 
-    // Whether the layout holds this text already. The last text laid out is kept with its
-    // outline: text drawn again at once, at another place or size (the copies of a word that
-    // make its border), is neither laid out nor outlined again.
+    // Whether the layout holds this text already (never an empty one, which is not laid out).
+    // The last text laid out is kept with its outline: text drawn again at once, at another place
+    // or size (the copies of a word that make its border), is neither laid out nor outlined again.
     bool holds(const std::string& text, int wrap, bool bold, TextAlign align) {
-        if (laid_ && text == text_ && wrap == wrap_ && bold == bold_ && align == align_)
-            return true;
+        if (text == text_ && wrap == wrap_ && bold == bold_ && align == align_) return true;
         forget();
         text_ = text, wrap_ = wrap, bold_ = bold, align_ = align;
-        laid_ = true;
         return false;
     }
 
@@ -262,7 +260,7 @@ class ThreadText {
 
     void release() {
         forget();
-        laid_ = false;
+        text_.clear();
         if (layout_) g_object_unref(layout_);
         layout_ = nullptr;
         if (scratch_) cairo_destroy(scratch_);
@@ -289,8 +287,7 @@ class ThreadText {
     cairo_t* scratch_ = nullptr;
     PangoLayout* layout_ = nullptr;
     cairo_path_t* outline_ = nullptr;
-    bool laid_ = false;  // the layout holds text_ as set below
-    std::string text_;
+    std::string text_;  // what the layout holds, as set below
     int wrap_ = -1;
     bool bold_ = false;
     TextAlign align_ = TextAlign::Center;
@@ -298,8 +295,10 @@ class ThreadText {
 
 thread_local ThreadText threadText;
 
-double textSize(const TextStyle& style) {
-    return std::isfinite(style.size) ? std::clamp(style.size, 1.0, 1000.0) : 16;
+// From the size text is laid out at to the style's.
+double layoutScale(const TextStyle& style) {
+    const double size = std::isfinite(style.size) ? std::clamp(style.size, 1.0, 1000.0) : 16;
+    return size / ThreadText::kSize;
 }
 
 }  // namespace
@@ -310,7 +309,7 @@ void releaseThreadText() {
 
 PangoLayout* CairoCanvas::layout(const std::string& text, double width, const TextStyle& style) {
     PangoLayout* laid = threadText.layout();
-    const double wrap = width * ThreadText::kSize / textSize(style);
+    const double wrap = width / layoutScale(style);
     const int wrapUnits =
         std::isfinite(wrap) && wrap > 0 ? int(std::min(wrap, 1e6) * PANGO_SCALE) : -1;
     if (threadText.holds(text, wrapUnits, style.bold, style.align)) return laid;
@@ -339,7 +338,7 @@ double CairoCanvas::textHeight(const std::string& text, double width, const Text
     if (text.empty() || cairo_status(cr_) != CAIRO_STATUS_SUCCESS) return 0;
     PangoRectangle logical;
     pango_layout_get_extents(layout(text, width, style), nullptr, &logical);
-    return double(logical.height) / PANGO_SCALE * textSize(style) / ThreadText::kSize;
+    return double(logical.height) / PANGO_SCALE * layoutScale(style);
 }
 
 void CairoCanvas::fillText(const std::string& text, const Rect& box, const TextStyle& style,
@@ -351,7 +350,7 @@ void CairoCanvas::fillText(const std::string& text, const Rect& box, const TextS
     PangoLayout* laid = layout(text, box.w, style);
     PangoRectangle logical;
     pango_layout_get_extents(laid, nullptr, &logical);
-    const double scale = textSize(style) / ThreadText::kSize;
+    const double scale = layoutScale(style);
     const double height = double(logical.height) / PANGO_SCALE * scale;
     const double top = height <= box.h ? box.y + (box.h - height) / 2 : box.y;
     const cairo_path_t* outline = threadText.outline(laid);
