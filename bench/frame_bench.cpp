@@ -23,6 +23,10 @@
 #include <utility>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "app/core/app.h"
 #include "app/core/script.h"
 #include "platform/cairo/cairo_canvas.h"
@@ -213,6 +217,10 @@ void worstFrame(benchmark::State& state, int w, int h) {
             // came meanwhile: the next pages recorded, a movie being read and the art recorded
             // ahead have that time, and no more; a tick made late counts in its frame.
             s.runner->beforeTick = [&] {
+#ifdef __GLIBC__
+                // As the game gives freed memory back once a second, after a frame.
+                if (tick % int(std::max(s.stage->fps(), 1.0)) == 0) malloc_trim(0);
+#endif
                 renderer.prepareNextPages(s.stage->root(), s.stage->nextPoses());
                 const double idle =
                     1 / s.stage->fps() -

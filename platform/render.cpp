@@ -1068,11 +1068,12 @@ void Renderer::recordPlanned(const Canvas& like, bool together) {
     std::sort(kept.begin(), kept.end(), [](const TileJob& p, const TileJob& q) {
         return p.tile->w * p.tile->h > q.tile->w * q.tile->h;
     });
-    // Made here rather than on the recording threads, whose memory would stay theirs.
-    for (TileJob& job : kept) job.tile->surface = like.offscreen(job.tile->w, job.tile->h);
+    // Each made by the thread that records it, which clears it when its memory is reused.
     inParallel(int(kept.size()), [&](int i) {
         const TileJob& job = kept[std::size_t(i)];
-        if (job.tile->surface && !stopped()) recordTile(*job.key, *job.tile);
+        if (stopped()) return;
+        job.tile->surface = like.offscreen(job.tile->w, job.tile->h);
+        if (job.tile->surface) recordTile(*job.key, *job.tile);
     });
     for (const TileJob& job : jobs) {
         job.tile->pending = false;

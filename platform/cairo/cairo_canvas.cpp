@@ -10,6 +10,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "platform/cairo/pixel_store.h"
+
 namespace cg {
 
 namespace {
@@ -51,7 +53,11 @@ int blurRadius(double blur, int side) {
 }  // namespace
 
 CairoCanvas::CairoCanvas(int w, int h) : w_(std::max(w, 1)), h_(std::max(h, 1)) {
-    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w_, h_);
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w_);
+    if (stride > 0) pixels_ = pixels::take(std::size_t(stride) * std::size_t(h_), held_);
+    surface_ =
+        pixels_ ? cairo_image_surface_create_for_data(pixels_, CAIRO_FORMAT_ARGB32, w_, h_, stride)
+                : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w_, h_);
     cr_ = cairo_create(surface_);
 }
 
@@ -63,7 +69,10 @@ CairoCanvas::CairoCanvas(unsigned char* pixels, int w, int h, int stride)
 
 CairoCanvas::~CairoCanvas() {
     cairo_destroy(cr_);
+    // Whatever still holds the surface draws nothing from it once its memory is another's.
+    if (pixels_) cairo_surface_finish(surface_);
     cairo_surface_destroy(surface_);
+    pixels::give(pixels_, held_);
 }
 
 bool CairoCanvas::drawable() const {

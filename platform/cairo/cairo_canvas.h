@@ -2,6 +2,7 @@
 // the desktop window and for PNG snapshots.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,7 +22,8 @@ void releaseThreadText();
 
 class CairoCanvas final : public Canvas {
   public:
-    // A transparent image of its own; sizes below 1 are taken as 1.
+    // A transparent image of its own; sizes below 1 are taken as 1. Its memory comes from the
+    // pixel store, and goes back there.
     CairoCanvas(int w, int h);
     // Draws into memory owned by the caller (a streaming texture), `stride` bytes a row; the
     // memory must outlive the canvas.
@@ -78,6 +80,8 @@ class CairoCanvas final : public Canvas {
     PangoLayout* layout(const std::string& text, double width, const TextStyle& style);
 
     int w_, h_;
+    unsigned char* pixels_ = nullptr;  // the image's own, from the pixel store, or Cairo's
+    std::size_t held_ = 0;
     cairo_surface_t* surface_;
     cairo_t* cr_;
     CanvasStates states_;
