@@ -49,8 +49,8 @@ struct TwoRenderers {
         CountingCanvas a(w, h), p(w, h);
         ahead.renderStage(app.stage->root(), a);
         plain.renderStage(app.stage->root(), p);
-        aheadSurfaces = a.surfaces;
-        plainSurfaces = p.surfaces;
+        aheadSurfaces = a.surfaces();
+        plainSurfaces = p.surfaces();
         aheadDraws = a.draws;
         plainDraws = p.draws;
         same = same && (samePixels(a.real, p.real) ||
@@ -146,7 +146,7 @@ TEST(AheadTest, TheTweensNextPosesAreRecordedInSpareTime) {
         CountingCanvas a(800, 600), p(800, 600);
         ahead.renderStage(f.stage->root(), a);
         plain.renderStage(f.stage->root(), p);
-        EXPECT_EQ(a.surfaces, 0) << "tick " << i << ": its poses were recorded before it";
+        EXPECT_EQ(a.surfaces(), 0) << "tick " << i << ": its poses were recorded before it";
         EXPECT_EQ(a.draws, 3) << "tick " << i << ": three copies";
         EXPECT_EQ(p.draws, 6) << "tick " << i << ": filled and stroked straight";
         EXPECT_LE(maxChannelDifference(a.real, p.real), TwoRenderers::kCopyRounding)
@@ -185,8 +185,8 @@ TEST(AheadTest, TheElementsANextPageMakesAreRecordedBeforeTheyExist) {
     CountingCanvas a2(800, 600), p2(800, 600);
     ahead.renderStage(f.stage->root(), a2);
     plain.renderStage(f.stage->root(), p2);
-    EXPECT_EQ(a2.surfaces, 0) << "the five newcomers, the shelf's lid too, were recorded ahead";
-    EXPECT_GE(p2.surfaces, 5) << "recorded in the frame";
+    EXPECT_EQ(a2.surfaces(), 0) << "the five newcomers, the shelf's lid too, were recorded ahead";
+    EXPECT_GE(p2.surfaces(), 5) << "recorded in the frame";
     EXPECT_LE(maxChannelDifference(a2.real, p2.real), TwoRenderers::kCopyRounding);
 }
 
@@ -228,7 +228,7 @@ TEST(AheadTest, AMovieStartingToLoadMakesRoomForItsScreenToBeRecorded) {
     EXPECT_TRUE(r.crowded());
     CountingCanvas again(800, 600);
     r.renderStage(f.stage->root(), again);
-    EXPECT_EQ(again.surfaces, 0) << "what the frame showed is still drawn from its copies";
+    EXPECT_EQ(again.surfaces(), 0) << "what the frame showed is still drawn from its copies";
 }
 
 TEST(AheadTest, AStoppedTimelinesNextFrameIsRecordedInSpareTime) {
@@ -257,7 +257,7 @@ TEST(AheadTest, AStoppedTimelinesNextFrameIsRecordedInSpareTime) {
         plain.renderStage(f.stage->root(), p);
         ahead.prepareNextPages(f.stage->root(), f.stage->nextPoses());
         if (frame == 1) continue;
-        EXPECT_EQ(a.surfaces, 0) << "frame " << frame << " was recorded while the last showed";
+        EXPECT_EQ(a.surfaces(), 0) << "frame " << frame << " was recorded while the last showed";
         EXPECT_EQ(a.draws, 1) << "frame " << frame << ": its copy";
         EXPECT_GT(p.draws, 1) << "frame " << frame << ": drawn straight";
         EXPECT_LE(maxChannelDifference(a.real, p.real), TwoRenderers::kCopyRounding);
@@ -286,7 +286,7 @@ TEST(AheadTest, ANewElementOfArtRecordedBeforeShowsItsCopy) {
     const auto surfacesMade = [&] {
         CountingCanvas c(800, 600);
         r.renderStage(f->stage->root(), c);
-        return c.surfaces;
+        return c.surfaces();
     };
     surfacesMade();
     EXPECT_GT(surfacesMade(), 0) << "the wall, seen again, is recorded";

@@ -2,6 +2,7 @@
 // (recorded tiles among them) and the fills, strokes, texts and copies drawn on it directly.
 #pragma once
 
+#include <atomic>
 #include <cstring>
 
 #include "platform/cairo/cairo_canvas.h"
@@ -32,7 +33,7 @@ class CountingCanvas final : public OwnedCairo, public PassingCanvas {
         PassingCanvas::fillText(t, b, s, c);
     }
     std::unique_ptr<Canvas> offscreen(int w, int h) const override {
-        if (w > 1 || h > 1) ++surfaces;
+        if (w > 1 || h > 1) ++surfaces_;
         return PassingCanvas::offscreen(w, h);
     }
     void drawCanvas(const Canvas& layer, int x, int y) override {
@@ -44,8 +45,12 @@ class CountingCanvas final : public OwnedCairo, public PassingCanvas {
         PassingCanvas::drawGlow(layer, x, y, g);
     }
 
-    mutable int surfaces = 0;
+    // Tiles are made on the recording threads.
+    int surfaces() const { return surfaces_.load(); }
     int draws = 0;
+
+  private:
+    mutable std::atomic<int> surfaces_{0};
 };
 
 inline bool samePixels(const CairoCanvas& a, const CairoCanvas& b) {
