@@ -28,9 +28,16 @@ std::map<unsigned char*, std::size_t>& spare = *new std::map<unsigned char*, std
 std::size_t spareTotal = 0, taken = 0, most = 0;
 
 // Mapped by the store itself, so that memory let go returns to the system at once and no
-// allocator's arena keeps it.
+// allocator's arena keeps it. Its pages are all mapped at once: drawing reads a page before it
+// writes it, and each page touched so would cost two faults.
+#ifdef MAP_POPULATE
+constexpr int kMapFlags = MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE;
+#else
+constexpr int kMapFlags = MAP_PRIVATE | MAP_ANONYMOUS;
+#endif
+
 unsigned char* map(std::size_t bytes) {
-    void* data = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* data = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, kMapFlags, -1, 0);
     return data == MAP_FAILED ? nullptr : static_cast<unsigned char*>(data);
 }
 
