@@ -113,7 +113,7 @@ void give(unsigned char* data, std::size_t held) {
     std::lock_guard lock(mutex);
     taken -= held;
     spareTotal += held;
-    auto [it, added] = spare.emplace(data, held);
+    const auto it = spare.emplace(data, held).first;
     // Merged with the ranges it meets, so that a larger image finds room in them.
     if (const auto next = std::next(it); next != spare.end() && data + held == next->first) {
         it->second += next->second;

@@ -1,8 +1,8 @@
 // Pixel memory for the images that canvases make of their own. An image let go leaves its memory
-// here, for the next images that fit in it to take cleared, rather than to the allocator, which
-// the desktop game has give its free memory back to the system once a second: a page that the
-// system maps anew can cost some 20 µs where clearing one in place costs a fraction of one, and a
-// new screen's art takes thousands of pages.
+// here, for the next images that fit in it to take cleared, rather than to the allocator, which in
+// the desktop game gives its free memory back to the system once a second: a page that the system
+// maps anew can cost some 20 µs where clearing one in place costs a fraction of one, and a new
+// screen's art takes thousands of pages.
 #pragma once
 
 #include <cstddef>
