@@ -87,6 +87,11 @@ class Canvas {
     // the glow's colour and alpha. An outer glow shows only outside the layer's content and goes
     // beneath it; an inner one shows only inside it, along its edges, and goes above it.
     virtual void drawGlow(const Canvas& layer, int x, int y, const Glow& glow) = 0;
+
+    // A canvas drawing into rows y0 to y1 of this one's pixels and nowhere else, at this one's
+    // size and coordinates, so that threads can each draw a band of one picture at once; null
+    // where the back end has none. This canvas is drawn on again only once its bands are gone.
+    virtual std::unique_ptr<Canvas> band(int /*y0*/, int /*y1*/) { return nullptr; }
 };
 
 }  // namespace cg

@@ -30,6 +30,8 @@ constexpr std::size_t kMaxCacheBudget = std::size_t(128) << 20;
 constexpr int kMaxCachedSide = 4096;
 constexpr int kMaxLayerSide = 8192;
 constexpr int kTileSide = 512;
+// Fewer rows than this are not worth a thread of their own.
+constexpr int kMinBandRows = 64;
 constexpr long kNewTogether = 4;
 // A cached surface lives this many renders unused (an element hidden a while, a screen that
 // returns); a key seen only once is dropped sooner, as a moving element makes a new one a frame.
@@ -282,6 +284,18 @@ class Workers {
     // Runs task(0) to task(n - 1) and returns when all have finished.
     void run(int n, const std::function<void(int)>& task) {
         std::lock_guard batch(batch_);
+        runBatch(n, task);
+    }
+    // As run, or false at once, running nothing, while another batch runs.
+    bool tryRun(int n, const std::function<void(int)>& task) {
+        std::unique_lock batch(batch_, std::try_to_lock);
+        if (!batch) return false;
+        runBatch(n, task);
+        return true;
+    }
+
+  private:
+    void runBatch(int n, const std::function<void(int)>& task) {
         {
             std::lock_guard lock(mutex_);
             task_ = &task;
@@ -295,8 +309,6 @@ class Workers {
         finished_.wait(lock, [&] { return done_ == count_; });
         task_ = nullptr;
     }
-
-  private:
     void work() {
         for (;;) {
             int i;
@@ -457,7 +469,6 @@ void Renderer::prepareNextPages(const Element& root,
     if (!caching_ || !inbox_->like || likeW_ <= 0 || likeH_ <= 0) return;
     PlanCanvas plan(likeW_, likeH_, *inbox_->like);
     planning_ = true;
-    hiding_ = false;
     hiddenNew_ = 0;
     next_ = &next;
     bool behind = cover_ != nullptr;
@@ -491,12 +502,12 @@ void Renderer::planNextPages(const Element& e, const Matrix& parent, Canvas& pla
     const bool shown = !behind || holdsCover(e);
     if ((plays || moved) && shown) {
         const int frame = !plays ? e.frame() : e.frame() >= s->frames ? 1 : e.frame() + 1;
-        drawArt(e, plan, m, unit(pose.alpha), frame);
+        drawArt(e, plan, m, unit(pose.alpha), frame, false);
     }
     // The logic steps a stopped timeline on to its next frame more often than anywhere else (the
     // next instruction on the panel, a switch turned on): that frame is recorded too.
     if (s && !plays && !moved && e.frame() < s->frames && shown)
-        drawArt(e, plan, m, unit(pose.alpha), e.frame() + 1);
+        drawArt(e, plan, m, unit(pose.alpha), e.frame() + 1, false);
     const Game* game = e.game();
     if (s && game && &game->root() == &e) {
         // Where the timeline's art changes next: a label, a frame it stops on as it plays, or
@@ -511,7 +522,7 @@ void Renderer::planNextPages(const Element& e, const Matrix& parent, Canvas& pla
             for (const int f : s->stops) sooner(f);
         if (next > 0) {
             const std::size_t from = sightings_.size();
-            drawArt(e, plan, m, unit(pose.alpha), next);
+            drawArt(e, plan, m, unit(pose.alpha), next, false);
             // The elements that the page makes, as their placements put them.
             for (int i = 0; i < int(s->children.size()); ++i) {
                 if (std::none_of(e.children().begin(), e.children().end(),
@@ -536,7 +547,7 @@ void Renderer::planNewcomer(const Placement& pl, int frame, const Matrix& parent
     const auto planAt = [&](std::vector<int> items, const Matrix& at, bool posed) {
         if (withinReach(at))
             plan(nullptr, movie, keyOf(&s, std::move(items), at, posed), int(std::floor(at.tx)),
-                 int(std::floor(at.ty)), c);
+                 int(std::floor(at.ty)), c, false);
     };
     eachPiece(
         s, 1, [&](const std::vector<int>& run) { planAt(run, m, false); },
@@ -586,10 +597,10 @@ std::size_t Renderer::aheadBytes() const {
 void Renderer::planTree(const Element& root, const Matrix& m, Canvas& like, int w, int h) {
     PlanCanvas plan(w, h, like);
     planning_ = true;
-    hiding_ = cover_ != nullptr;
     hiddenNew_ = 0;
-    drawElement(root, plan, m, 1);
-    planning_ = hiding_ = false;
+    bool behind = cover_ != nullptr;
+    drawElement(root, plan, m, 1, behind);
+    planning_ = false;
 }
 
 void Renderer::prerecord(const Element& root, const Matrix& m, Canvas& like, int w, int h,
@@ -660,47 +671,51 @@ void Renderer::render(const Element& root, Canvas& canvas, const View& view) {
 }
 
 void Renderer::paint(const Element& root, Canvas& canvas, const View& view) {
+    const auto taken = prepare(root, canvas, view);
+    canvas.save();
+    bool behind = cover_ != nullptr;
+    drawElement(root, canvas, view.matrix(), 1, behind);
+    canvas.restore();
+    sweep();
+    peakBytes_ = std::max(peakBytes_, cachedBytes());
+}
+
+std::vector<std::unique_ptr<AheadJob>> Renderer::prepare(const Element& root, Canvas& canvas,
+                                                         const View& view) {
     ++generation_;
     scale_ = view.scale > 0 && std::isfinite(view.scale) ? view.scale : 1;
     budget_ = budgetFor(canvas.width(), canvas.height());
     std::vector<std::unique_ptr<AheadJob>> taken;
-    if (caching_) {
-        collectAhead(canvas, view);
-        // First the art this frame shows for the first time is recorded, all at once, then the
-        // frame is composited. A frame that shows much new art may be a screen recorded ahead:
-        // what was recorded is taken over (waited for if need be, never shown half done) and
-        // the frame planned again.
-        planTree(root, view.matrix(), canvas, canvas.width(), canvas.height());
-        const bool together = newTogether();
-        if (together && !ahead_.empty()) {
-            std::vector<std::unique_ptr<AheadJob>> late;
-            for (auto& job : ahead_) {
-                if (job->done() && !job->cancelled()) {
-                    adopt(job->recorded());
-                    taken.push_back(std::move(job));
-                } else {
-                    // Too late for this frame, which records its own art rather than wait.
-                    job->cancel();
-                    late.push_back(std::move(job));
-                }
-            }
-            ahead_ = std::move(late);
-            aheadSince_.assign(ahead_.size(), generation_);
-            if (!taken.empty()) {
-                // The screen's elements live until this frame has planned its own in their place.
-                sightings_.clear();
-                planTree(root, view.matrix(), canvas, canvas.width(), canvas.height());
+    if (!caching_) return taken;
+    collectAhead(canvas, view);
+    // First the art this frame shows for the first time is recorded, all at once, then the
+    // frame is composited. A frame that shows much new art may be a screen recorded ahead:
+    // what was recorded is taken over (waited for if need be, never shown half done) and
+    // the frame planned again.
+    planTree(root, view.matrix(), canvas, canvas.width(), canvas.height());
+    const bool together = newTogether();
+    if (together && !ahead_.empty()) {
+        std::vector<std::unique_ptr<AheadJob>> late;
+        for (auto& job : ahead_) {
+            if (job->done() && !job->cancelled()) {
+                adopt(job->recorded());
+                taken.push_back(std::move(job));
+            } else {
+                // Too late for this frame, which records its own art rather than wait.
+                job->cancel();
+                late.push_back(std::move(job));
             }
         }
-        recordPlanned(canvas, together);
+        ahead_ = std::move(late);
+        aheadSince_.assign(ahead_.size(), generation_);
+        if (!taken.empty()) {
+            // The screen's elements live until this frame has planned its own in their place.
+            sightings_.clear();
+            planTree(root, view.matrix(), canvas, canvas.width(), canvas.height());
+        }
     }
-    canvas.save();
-    hiding_ = cover_ != nullptr;
-    drawElement(root, canvas, view.matrix(), 1);
-    hiding_ = false;
-    canvas.restore();
-    sweep();
-    peakBytes_ = std::max(peakBytes_, cachedBytes());
+    recordPlanned(canvas, together);
+    return taken;
 }
 
 void Renderer::renderStage(const Element& root, Canvas& canvas, int stageW, int stageH) {
@@ -717,18 +732,47 @@ void Renderer::renderStage(const Element& root, Canvas& canvas, int stageW, int 
     if (culling_ && whole(area.x0) && whole(area.y0) && whole(area.x1) && whole(area.y1) &&
         area.x1 > area.x0 && area.y1 > area.y0)
         findCover(root, view.matrix(), area);
-    canvas.clear(bars ? kBlack : kWhite);
-    canvas.save();
-    canvas.setTransform(view.matrix());
-    canvas.clipRects({{0, 0, double(stageW), double(stageH)}});
-    if (bars && !cover_) {
-        canvas.beginPath();
-        canvas.rect(0, 0, stageW, stageH);
-        canvas.fill(kWhite);
+    const auto taken = prepare(root, canvas, view);
+    const auto inStage = [&](Canvas& c) {
+        c.setTransform(view.matrix());
+        c.clipRects({{0, 0, double(stageW), double(stageH)}});
+    };
+    const auto draw = [&](Canvas& c) {
+        c.clear(bars ? kBlack : kWhite);
+        c.save();
+        inStage(c);
+        if (bars && !cover_) {
+            c.beginPath();
+            c.rect(0, 0, stageW, stageH);
+            c.fill(kWhite);
+        }
+        bool behind = cover_ != nullptr;
+        drawElement(root, c, view.matrix(), 1, behind);
+        c.restore();
+    };
+    // Compositing a large picture is shared out in bands of rows among the recording threads,
+    // unless they are busy recording a screen ahead.
+    std::vector<std::unique_ptr<Canvas>> bands;
+    if (threads_ > 0) {
+        const int n = std::min(2 * (threads_ + 1), canvas.height() / kMinBandRows);
+        for (int i = 0; n > 1 && i < n; ++i) {
+            auto band = canvas.band(canvas.height() * i / n, canvas.height() * (i + 1) / n);
+            if (!band) break;
+            bands.push_back(std::move(band));
+        }
     }
-    paint(root, canvas, view);
-    if (overlay) overlay(canvas, view);
-    canvas.restore();
+    if (bands.size() < 2 ||
+        !workers(threads_).tryRun(int(bands.size()), [&](int i) { draw(*bands[std::size_t(i)]); }))
+        draw(canvas);
+    bands.clear();
+    sweep();
+    peakBytes_ = std::max(peakBytes_, cachedBytes());
+    if (overlay) {
+        canvas.save();
+        inStage(canvas);
+        overlay(canvas, view);
+        canvas.restore();
+    }
 }
 
 void Renderer::findCover(const Element& e, const Matrix& parent, const Box& area) {
@@ -786,11 +830,12 @@ bool Renderer::holdsCover(const Element& e) const {
     return false;
 }
 
-void Renderer::drawElement(const Element& e, Canvas& c, const Matrix& parent, double alpha) {
+void Renderer::drawElement(const Element& e, Canvas& c, const Matrix& parent, double alpha,
+                           bool& behind) {
     if (!e.visible() || e.removed()) return;
     // Painted wholly before the cover. Planning walks it still, keeping its recorded art for
     // when it shows again.
-    if (hiding_ && !planning_ && !holdsCover(e)) return;
+    if (behind && !planning_ && !holdsCover(e)) return;
     const double a = alpha * unit(e.pose().alpha);
     if (!(a > 0)) return;
     const Matrix m = parent * e.local();
@@ -802,13 +847,13 @@ void Renderer::drawElement(const Element& e, Canvas& c, const Matrix& parent, do
     const bool glows = e.glow.has_value();
     const bool groups = !glows && a < 1 && layered(e);
     if (!clips && !glows && !groups) {
-        drawContent(e, c, m, a);
+        drawContent(e, c, m, a, behind);
         return;
     }
     c.save();
     if (clips) clipTransition(e, *t, c, m);
     if (glows) {
-        drawGlowing(e, c, m, a);
+        drawGlowing(e, c, m, a, behind);
     } else if (groups) {
         Box ink;
         contentInk(e, m, ink, c);
@@ -818,34 +863,37 @@ void Renderer::drawElement(const Element& e, Canvas& c, const Matrix& parent, do
             c.clipRects({{double(p.x0), double(p.y0), double(p.w()), double(p.h())}});
             c.setAlpha(a);
             c.pushGroup();
-            drawContent(e, c, m, 1);
+            drawContent(e, c, m, 1, behind);
             c.popGroup();
         }
     } else {
-        drawContent(e, c, m, a);
+        drawContent(e, c, m, a, behind);
     }
     c.restore();
 }
 
-void Renderer::drawContent(const Element& e, Canvas& c, const Matrix& m, double alpha) {
+void Renderer::drawContent(const Element& e, Canvas& c, const Matrix& m, double alpha,
+                           bool& behind) {
     // The cover's element draws all of its art, earlier items too: its runs of static art stay
     // the runs recorded without culling.
-    if (hiding_ && &e == cover_) hiding_ = false;
-    drawArt(e, c, m, alpha);
-    for (const auto& child : e.children()) drawElement(*child, c, m, alpha);
-    if (e.drawing && !planning_ && !hiding_) drawDrawing(*e.drawing, c, m, alpha);
+    if (behind && &e == cover_) behind = false;
+    drawArt(e, c, m, alpha, e.frame(), behind);
+    for (const auto& child : e.children()) drawElement(*child, c, m, alpha, behind);
+    if (e.drawing && !planning_ && !behind) drawDrawing(*e.drawing, c, m, alpha);
 }
 
-void Renderer::drawArt(const Element& e, Canvas& c, const Matrix& m, double alpha, int frame) {
+void Renderer::drawArt(const Element& e, Canvas& c, const Matrix& m, double alpha, int frame,
+                       bool behind) {
     const Symbol* s = e.symbol();
-    if (!s || (hiding_ && !planning_)) return;
+    if (!s || (behind && !planning_)) return;
     eachPiece(
-        *s, frame, [&](const std::vector<int>& run) { drawStatic(e, c, m, alpha, run); },
+        *s, frame, [&](const std::vector<int>& run) { drawStatic(e, c, m, alpha, run, behind); },
         [&](int i, const Pose& pose) {
             const double a = alpha * unit(pose.alpha);
             const Matrix im = m * Matrix::of(pose);
             if (!(a > 0) || !usable(im)) return;
-            if (cacheable(e, im) && drawCached(e, keyOf(s, {i}, im, true), im, c, a)) return;
+            if (cacheable(e, im) && drawCached(e, keyOf(s, {i}, im, true), im, c, a, behind))
+                return;
             drawItem(s->art[std::size_t(i)], pose, c, m, alpha);
         });
 }
@@ -903,16 +951,16 @@ Renderer::Key Renderer::keyOf(const Symbol* s, std::vector<int> items, const Mat
 }
 
 void Renderer::drawStatic(const Element& e, Canvas& c, const Matrix& m, double alpha,
-                          const std::vector<int>& items) {
-    if (!cacheable(e, m) || !drawCached(e, keyOf(e.symbol(), items, m, false), m, c, alpha))
+                          const std::vector<int>& items, bool behind) {
+    if (!cacheable(e, m) || !drawCached(e, keyOf(e.symbol(), items, m, false), m, c, alpha, behind))
         drawItems(*e.symbol(), items, c, m, alpha);
 }
 
 bool Renderer::drawCached(const Element& e, const Key& key, const Matrix& m, Canvas& c,
-                          double alpha) {
+                          double alpha, bool behind) {
     const int x = int(std::floor(m.tx)), y = int(std::floor(m.ty));
     if (planning_) {
-        plan(&e, e.game() ? e.game()->moviePtr() : nullptr, key, x, y, c);
+        plan(&e, e.game() ? e.game()->moviePtr() : nullptr, key, x, y, c, behind);
         return true;
     }
     const auto it = cache_.find(key);
@@ -941,7 +989,7 @@ std::size_t Renderer::bytesOf(const Entry& entry) {
 }
 
 void Renderer::plan(const Element* e, const std::shared_ptr<const Movie>& movie, const Key& key,
-                    int x, int y, Canvas& c) {
+                    int x, int y, Canvas& c, bool behind) {
     auto [it, fresh] = cache_.try_emplace(key);
     Entry& entry = it->second;
     if (!fresh) {
@@ -963,7 +1011,7 @@ void Renderer::plan(const Element* e, const std::shared_ptr<const Movie>& movie,
     // Hidden art is not recorded, and what is recorded of it stays, as it did while shown. It
     // counts as seen all the same, so that what is recorded when, and so drawn from a copy or
     // straight, is as it would be with nothing hidden.
-    if (hiding_) {
+    if (behind) {
         hiddenNew_ += entry.renders == 1;
         return;
     }
@@ -1149,7 +1197,8 @@ void Renderer::sweep() {
     inbox_->room.store(budget_ > shownNow ? budget_ - shownNow : 0, std::memory_order_relaxed);
 }
 
-void Renderer::drawGlowing(const Element& e, Canvas& c, const Matrix& m, double alpha) {
+void Renderer::drawGlowing(const Element& e, Canvas& c, const Matrix& m, double alpha,
+                           bool& behind) {
     Box ink;
     contentInk(e, m, ink, c);
     if (ink.empty) return;
@@ -1166,10 +1215,10 @@ void Renderer::drawGlowing(const Element& e, Canvas& c, const Matrix& m, double 
     std::unique_ptr<Canvas> layer;
     if (p.w() <= kMaxLayerSide && p.h() <= kMaxLayerSide) layer = c.offscreen(p.w(), p.h());
     if (!layer) {
-        drawContent(e, c, m, alpha);
+        drawContent(e, c, m, alpha, behind);
         return;
     }
-    drawContent(e, *layer, translation(-p.x0, -p.y0) * m, 1);
+    drawContent(e, *layer, translation(-p.x0, -p.y0) * m, 1, behind);
     Glow device = glow;
     device.blurX = glow.blurX * scale_;
     device.blurY = glow.blurY * scale_;

@@ -2,7 +2,7 @@
 // drawing surface on top, transitions and glow), keeping raster copies of static art so that a
 // frame costs little more than compositing. The art of a new screen is recorded before its first
 // frame is drawn, on several threads when it is given them, so that the frame costs a fraction
-// of drawing it straight.
+// of drawing it straight. The same threads composite a large picture in bands of rows at once.
 #pragma once
 
 #include <atomic>
@@ -66,9 +66,9 @@ class Renderer {
     // Drawn over the stage by renderStage, in the stage's clip: what the input adapters show.
     std::function<void(Canvas&, const View&)> overlay;
 
-    // Threads besides the caller's that record new art, shared by every renderer of the process.
-    // Only for a back end whose offscreen canvases can be made and drawn on any thread (Cairo's
-    // can); 0, the default, records on the caller's thread.
+    // Threads besides the caller's that record new art and draw the stage's bands, shared by
+    // every renderer of the process. Only for a back end whose offscreen canvases can be made and
+    // drawn on any thread (Cairo's can); 0, the default, does all on the caller's thread.
     void setRecordingThreads(int threads) { threads_ = threads; }
 
     // Records ahead, callable from any thread (a loader's): `preview` makes, on a thread of its
@@ -169,34 +169,39 @@ class Renderer {
     static bool covers(const ArtItem& item, const Pose& pose, const Matrix& m, const Box& area);
     bool holdsCover(const Element& e) const;
     void paint(const Element& root, Canvas& canvas, const View& view);
+    // Plans the frame and records the art it shows for the first time; the screens recorded ahead
+    // that it took over, to live until the frame is drawn.
+    std::vector<std::unique_ptr<AheadJob>> prepare(const Element& root, Canvas& canvas,
+                                                   const View& view);
 
-    void drawElement(const Element& e, Canvas& c, const Matrix& parent, double alpha);
-    void drawContent(const Element& e, Canvas& c, const Matrix& m, double alpha);
-    void drawArt(const Element& e, Canvas& c, const Matrix& m, double alpha) {
-        drawArt(e, c, m, alpha, e.frame());
-    }
+    // `behind`: the walk has not yet reached the cover, so what it meets is hidden. Each walk
+    // has its own, as the bands of one frame are drawn at once.
+    void drawElement(const Element& e, Canvas& c, const Matrix& parent, double alpha, bool& behind);
+    void drawContent(const Element& e, Canvas& c, const Matrix& m, double alpha, bool& behind);
     // As on `frame`, which need not be the element's.
-    void drawArt(const Element& e, Canvas& c, const Matrix& m, double alpha, int frame);
+    void drawArt(const Element& e, Canvas& c, const Matrix& m, double alpha, int frame,
+                 bool behind);
     // `behind`: the walk has not yet reached the cover, so what it meets is hidden; `moved`: a
     // tween moves the element or one that holds it.
     void planNextPages(const Element& e, const Matrix& parent, Canvas& plan, bool& behind,
                        bool moved);
     void drawStatic(const Element& e, Canvas& c, const Matrix& m, double alpha,
-                    const std::vector<int>& items);
+                    const std::vector<int>& items, bool behind);
     bool cacheable(const Element& e, const Matrix& m) const;
     static Key keyOf(const Symbol* s, std::vector<int> items, const Matrix& m, bool posed);
     // Draws the recorded copy of `key` at `m`'s whole-pixel offset; false when it is not all
     // recorded. While planning, notes that the frame shows it.
-    bool drawCached(const Element& e, const Key& key, const Matrix& m, Canvas& c, double alpha);
+    bool drawCached(const Element& e, const Key& key, const Matrix& m, Canvas& c, double alpha,
+                    bool behind);
     void drawItems(const Symbol& s, const std::vector<int>& items, Canvas& c, const Matrix& m,
                    double alpha);
     void drawItem(const ArtItem& item, const Pose& pose, Canvas& c, const Matrix& m, double alpha);
-    void drawGlowing(const Element& e, Canvas& c, const Matrix& m, double alpha);
+    void drawGlowing(const Element& e, Canvas& c, const Matrix& m, double alpha, bool& behind);
     void clipTransition(const Element& e, const Transition& t, Canvas& c, const Matrix& m);
     // `e`: the element that shows the art, null for one a next page is to make; `movie`: the
-    // movie that holds its symbol.
+    // movie that holds its symbol; `behind`: hidden by the cover.
     void plan(const Element* e, const std::shared_ptr<const Movie>& movie, const Key& key, int x,
-              int y, Canvas& c);
+              int y, Canvas& c, bool behind);
     // Plans the art that the element `pl` makes on its holder's `frame` shows on entering its
     // own first frame, and that of the elements its placements make there: a next page's
     // newcomers, before they exist.
@@ -230,8 +235,7 @@ class Renderer {
     bool caching_;
     bool culling_ = true;
     const Element* cover_ = nullptr;
-    bool hiding_ = false;  // walking what comes before the cover
-    long hiddenNew_ = 0;   // hidden art the frame being planned sees for the first time
+    long hiddenNew_ = 0;  // hidden art the frame being planned sees for the first time
     const std::atomic<bool>* stop_ = nullptr;
     const std::unordered_map<const Element*, Pose>* next_ = nullptr;  // while preparing
     std::shared_ptr<AheadInbox> inbox_;

@@ -17,6 +17,7 @@
 #include "platform/cairo/cairo_canvas.h"
 #include "platform/cairo/snapshot.h"
 #include "platform/drawing.h"
+#include "tests/support/counting_canvas.h"
 
 // Fontconfig keeps the font caches that Pango loads for the life of the process.
 extern "C" const char* __lsan_default_suppressions() {
@@ -470,6 +471,40 @@ TEST(RenderTest, CachedAndUncachedRendersGiveTheSamePixels) {
         EXPECT_LE(maxChannelDifference(*uncached(*scene.root, w, h, view),
                                        *cached(r, *scene.root, w, h, view)),
                   1);
+    }
+}
+
+// A window's canvas whose bands are the Cairo canvas's, counted.
+class BandedCanvas final : public test::OwnedCairo, public test::PassingCanvas {
+  public:
+    BandedCanvas(int w, int h) : OwnedCairo(w, h), PassingCanvas(real) {}
+    std::unique_ptr<Canvas> band(int y0, int y1) override {
+        ++bands;
+        return real.band(y0, y1);
+    }
+    int bands = 0;
+};
+
+TEST(RenderTest, AStageDrawnInBandsAtOnceIsTheStageDrawnWhole) {
+    Busy scene;
+    // Blinds and an iris clip what crosses the bands' edges.
+    scene.bowls[0]->transition = Transition{TransitionKind::BlindsOut, 10, 5, 4, 0.4};
+    scene.bowls[5]->transition = Transition{TransitionKind::IrisOut, 10, 5, 20, 0.3};
+    for (auto [w, h, caching] : std::vector<std::tuple<int, int, bool>>{
+             {1920, 1080, true}, {1096, 822, true}, {1096, 822, false}, {800, 120, true}}) {
+        SCOPED_TRACE(testing::Message() << w << " x " << h << (caching ? "" : ", drawn straight"));
+        Renderer whole(caching), banded(caching);
+        banded.setRecordingThreads(3);
+        for (int frame = 0; frame < 3; ++frame) {
+            BandedCanvas a(w, h), b(w, h);
+            whole.renderStage(*scene.root, a);
+            banded.renderStage(*scene.root, b);
+            EXPECT_EQ(a.bands, 0);
+            // Too few rows for bands: drawn whole.
+            EXPECT_EQ(b.bands, h < 512 ? 0 : 8);
+            EXPECT_EQ(maxChannelDifference(a.real, b.real), 0) << "frame " << frame;
+            scene.bowls[4]->moveTo(scene.bowls[4]->x() + 0.4, scene.bowls[4]->y() + 37.3);
+        }
     }
 }
 

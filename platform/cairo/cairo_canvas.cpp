@@ -69,6 +69,11 @@ CairoCanvas::CairoCanvas(unsigned char* pixels, int w, int h, int stride)
 
 CairoCanvas::~CairoCanvas() {
     cairo_destroy(cr_);
+    if (whole_) {
+        cairo_surface_mark_dirty_rectangle(whole_, 0, top_, w_,
+                                           cairo_image_surface_get_height(surface_));
+        cairo_surface_destroy(whole_);
+    }
     // Whatever still holds the surface draws nothing from it once its memory is another's.
     if (pixels_) cairo_surface_finish(surface_);
     cairo_surface_destroy(surface_);
@@ -422,6 +427,26 @@ void CairoCanvas::drawCanvas(const Canvas& layer, int x, int y) {
     cairo_restore(cr_);
 }
 
+std::unique_ptr<Canvas> CairoCanvas::band(int y0, int y1) {
+    y0 = std::clamp(y0, 0, h_);
+    y1 = std::clamp(y1, y0, h_);
+    cairo_surface_flush(surface_);
+    unsigned char* d = cairo_image_surface_get_data(surface_);
+    if (!d || y1 <= y0 || top_ != 0 || whole_ || cairo_status(cr_) != CAIRO_STATUS_SUCCESS)
+        return nullptr;
+    const int stride = cairo_image_surface_get_stride(surface_);
+    auto b = std::make_unique<CairoCanvas>(d + std::size_t(y0) * std::size_t(stride), w_, y1 - y0,
+                                           stride);
+    if (cairo_status(b->cr_) != CAIRO_STATUS_SUCCESS) return nullptr;
+    // Device row y0 is the band's first: drawn at this canvas's coordinates, what falls
+    // outside the band's rows is clipped away.
+    cairo_surface_set_device_offset(b->surface_, 0, -y0);
+    b->h_ = h_;
+    b->top_ = y0;
+    b->whole_ = cairo_surface_reference(surface_);
+    return b;
+}
+
 void CairoCanvas::drawGlow(const Canvas& layer, int x, int y, const Glow& glow) {
     const auto* src = dynamic_cast<const CairoCanvas*>(&layer);
     const double glowAlpha = unit(glow.alpha) * unit(glow.color.a);
@@ -483,7 +508,9 @@ int CairoCanvas::stride() const {
 
 Color CairoCanvas::pixel(int x, int y) const {
     const unsigned char* d = data();
-    if (!d || x < 0 || y < 0 || x >= w_ || y >= h_) return {0, 0, 0, 0};
+    y -= top_;
+    if (!d || x < 0 || y < 0 || x >= w_ || y >= cairo_image_surface_get_height(surface_))
+        return {0, 0, 0, 0};
     uint32_t word;
     std::memcpy(&word, d + size_t(y) * stride() + size_t(x) * 4, 4);
     const double a = double(word >> 24) / 255;

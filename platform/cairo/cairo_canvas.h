@@ -66,10 +66,11 @@ class CairoCanvas final : public Canvas {
     std::unique_ptr<Canvas> offscreen(int w, int h) const override;
     void drawCanvas(const Canvas& layer, int x, int y) override;
     void drawGlow(const Canvas& layer, int x, int y, const Glow& glow) override;
+    std::unique_ptr<Canvas> band(int y0, int y1) override;
 
     // The pixel at (x, y), unpremultiplied; transparent outside the image.
     Color pixel(int x, int y) const;
-    // Premultiplied ARGB words, `stride()` bytes a row.
+    // Premultiplied ARGB words, `stride()` bytes a row (a band's: its own rows).
     const unsigned char* data() const;
     int stride() const;
     bool writePng(const std::string& path, std::string& error) const;
@@ -85,6 +86,10 @@ class CairoCanvas final : public Canvas {
     cairo_surface_t* surface_;
     cairo_t* cr_;
     CanvasStates states_;
+    // A band's first row, and the surface of the canvas it is a band of, told of what the band
+    // drew when it goes.
+    int top_ = 0;
+    cairo_surface_t* whole_ = nullptr;
 };
 
 }  // namespace cg
