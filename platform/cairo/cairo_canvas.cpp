@@ -450,7 +450,8 @@ std::unique_ptr<Canvas> CairoCanvas::band(int y0, int y1) {
 void CairoCanvas::drawGlow(const Canvas& layer, int x, int y, const Glow& glow) {
     const auto* src = dynamic_cast<const CairoCanvas*>(&layer);
     const double glowAlpha = unit(glow.alpha) * unit(glow.color.a);
-    if (!src || src == this || alpha() <= 0 || glowAlpha <= 0 ||
+    // A band is no layer: its pixels are only its rows of another's.
+    if (!src || src == this || src->whole_ || alpha() <= 0 || glowAlpha <= 0 ||
         cairo_status(cr_) != CAIRO_STATUS_SUCCESS)
         return;
     const unsigned char* in = src->data();
