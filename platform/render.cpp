@@ -474,6 +474,7 @@ void Renderer::prepareNextPages(const Element& root,
     bool behind = cover_ != nullptr;
     planNextPages(root, likeView_.matrix(), plan, behind, false);
     next_ = nullptr;
+    planStanding(root, plan);
     planning_ = false;
     // A next frame's art first seen here counts as first seen by the frame that shows it: art a
     // moving element shows once is let go soon, as if it had been drawn straight.
@@ -481,6 +482,28 @@ void Renderer::prepareNextPages(const Element& root,
         if (s.entry->renders == 1 && !s.entry->measured) s.entry->renders = 0;
     recordPlanned(*inbox_->like, true);
     peakBytes_ = std::max(peakBytes_, cachedBytes());
+}
+
+void Renderer::planStanding(const Element& root, Canvas& plan) {
+    // The next frame shows what the input since the last one made (the page a click turned to,
+    // the elements it made) where it stands now. Much of it never seen is a new screen, recorded
+    // now rather than in that frame; art seen before (a moving piece drawn straight) is left to
+    // the frames, as is a lone newcomer.
+    // A screen loading or recorded ahead is what the next frame shows instead.
+    if (loadStarted_ == generation_ || !ahead_.empty() ||
+        inbox_->posted.load(std::memory_order_acquire))
+        return;
+    const std::size_t from = sightings_.size();
+    bool behind = cover_ != nullptr;
+    drawElement(root, plan, likeView_.matrix(), 1, behind);
+    const auto unseen = [](const Sighting& s) { return s.fresh && !s.entry->measured; };
+    const auto last = sightings_.begin() + long(from);
+    const bool together = std::count_if(last, sightings_.end(), unseen) >= kNewTogether;
+    for (auto it = last; it != sightings_.end(); ++it)
+        if (!together && unseen(*it)) it->entry->renders = 0;
+    sightings_.erase(std::remove_if(last, sightings_.end(),
+                                    [&](const Sighting& s) { return !together || !unseen(s); }),
+                     sightings_.end());
 }
 
 void Renderer::planNextPages(const Element& e, const Matrix& parent, Canvas& plan, bool& behind,
@@ -573,6 +596,7 @@ void Renderer::recordAheadFor(Stage& stage) {
 }
 
 void Renderer::makeRoomAhead() {
+    loadStarted_ = generation_;
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (it->second.used == generation_ || bytesOf(it->second) == 0) {
             ++it;
@@ -1004,6 +1028,7 @@ void Renderer::plan(const Element* e, const std::shared_ptr<const Movie>& movie,
             entry = Entry{};
         }
     }
+    const bool unsighted = entry.renders == 0;
     if (entry.used != generation_) ++entry.renders;
     entry.used = generation_;
     if (e) entry.witness = e->weak_from_this();
@@ -1016,7 +1041,7 @@ void Renderer::plan(const Element* e, const std::shared_ptr<const Movie>& movie,
         return;
     }
     if (!entry.blank && !entry.direct)
-        sightings_.push_back({&entry, &it->first, x, y, c.width(), c.height()});
+        sightings_.push_back({&entry, &it->first, x, y, c.width(), c.height(), unsighted});
 }
 
 void Renderer::measure(const Key& key, Entry& entry, const Canvas& like) {

@@ -157,6 +157,7 @@ class Renderer {
         Entry* entry;
         const Key* key;
         int x, y, canvasW, canvasH;
+        bool fresh;  // never sighted before
     };
     struct TileJob {
         const Key* key;
@@ -185,6 +186,8 @@ class Renderer {
     // tween moves the element or one that holds it.
     void planNextPages(const Element& e, const Matrix& parent, Canvas& plan, bool& behind,
                        bool moved);
+    // Plans, in spare time, the new art that the tree as it stands shows when much of it comes.
+    void planStanding(const Element& root, Canvas& plan);
     void drawStatic(const Element& e, Canvas& c, const Matrix& m, double alpha,
                     const std::vector<int>& items, bool behind);
     bool cacheable(const Element& e, const Matrix& m) const;
@@ -244,6 +247,7 @@ class Renderer {
     int likeW_ = 0, likeH_ = 0;
     View likeView_;
     std::size_t peakBytes_ = 0;
+    long loadStarted_ = -1;  // the render after which a movie last started loading
     bool crowded_ = false;
     bool planning_ = false;  // walking the tree for art to record, drawing nothing
     int threads_ = 0;

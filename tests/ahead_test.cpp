@@ -190,6 +190,56 @@ TEST(AheadTest, TheElementsANextPageMakesAreRecordedBeforeTheyExist) {
     EXPECT_LE(maxChannelDifference(a2.real, p2.real), TwoRenderers::kCopyRounding);
 }
 
+// What a click shows, that no timeline foretold (five pans it makes visible), is recorded in the
+// spare time before the frame that shows it; a lone newcomer is left to the frames, as is what
+// shows while a movie starts loading in its place.
+TEST(AheadTest, TheNewArtOfTheTreeAsItStandsIsRecordedInSpareTime) {
+    const char* const movieText = R"({
+      "format": "cookgame-movie/1", "stage": {"width": 800, "height": 600}, "fps": 30,
+      "root": "main",
+      "symbols": {
+        "main": {"children": [
+          {"name": "p1", "symbol": "pan", "x": 100, "y": 100, "visible": false},
+          {"name": "p2", "symbol": "pan", "x": 300.5, "y": 100, "visible": false},
+          {"name": "p3", "symbol": "pan", "x": 500, "y": 300, "sx": 0.5, "visible": false},
+          {"name": "p4", "symbol": "pan", "x": 200, "y": 450.25, "visible": false},
+          {"name": "p5", "symbol": "pan", "x": 650, "y": 420, "rot": 10, "visible": false}
+        ]},
+        "pan": {"art": [{"shapes": [
+          {"ellipse": [-70, -40, 140, 80], "fill": "#555555", "stroke": "#222222", "width": 4}]}]}
+      }
+    })";
+    struct Case {
+        const char* what;
+        int shown;
+        bool loading;
+        bool recorded;
+    };
+    for (const Case& c : {Case{"five at once", 5, false, true}, Case{"one alone", 1, false, false},
+                          Case{"five as a movie loads", 5, true, false}}) {
+        SCOPED_TRACE(c.what);
+        Fixture f(movieText);
+        Renderer ahead, plain;
+        ahead.setRecordingThreads(2);
+        ahead.recordAheadFor(*f.stage);
+        CountingCanvas first(800, 600);
+        ahead.renderStage(f.stage->root(), first);
+        for (int i = 1; i <= c.shown; ++i) f.el("p" + std::to_string(i)).visible(true);
+        if (c.loading) f.stage->load(f.game->root(), "next");
+        const std::size_t before = ahead.cachedSurfaces();
+        ahead.prepareNextPages(f.stage->root(), f.stage->nextPoses());
+        EXPECT_EQ(ahead.cachedSurfaces() > before, c.recorded);
+        if (!c.recorded) continue;
+        CountingCanvas a(800, 600), p(800, 600);
+        ahead.renderStage(f.stage->root(), a);
+        plain.renderStage(f.stage->root(), p);
+        EXPECT_EQ(a.surfaces(), 0) << "recorded before the frame";
+        EXPECT_EQ(a.draws, 5) << "five copies";
+        EXPECT_GE(p.surfaces(), 5) << "recorded in the frame";
+        EXPECT_LE(maxChannelDifference(a.real, p.real), TwoRenderers::kCopyRounding);
+    }
+}
+
 TEST(AheadTest, AMovieStartingToLoadMakesRoomForItsScreenToBeRecorded) {
     const char* const movieText = R"({
       "format": "cookgame-movie/1", "stage": {"width": 800, "height": 600}, "fps": 30,
