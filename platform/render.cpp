@@ -488,8 +488,8 @@ void Renderer::planStanding(const Element& root, Canvas& plan) {
     // The next frame shows what the input since the last one made (the page a click turned to,
     // the elements it made) where it stands now. Much of it never seen is a new screen, recorded
     // now rather than in that frame; art seen before (a moving piece drawn straight) is left to
-    // the frames, as is a lone newcomer.
-    // A screen loading or recorded ahead is what the next frame shows instead.
+    // the frames, as is a lone newcomer. Where a movie is loading or a screen is recorded ahead,
+    // that screen is what the next frame shows instead.
     if (loadStarted_ == generation_ || !ahead_.empty() ||
         inbox_->posted.load(std::memory_order_acquire))
         return;
@@ -701,7 +701,6 @@ void Renderer::paint(const Element& root, Canvas& canvas, const View& view) {
     drawElement(root, canvas, view.matrix(), 1, behind);
     canvas.restore();
     sweep();
-    peakBytes_ = std::max(peakBytes_, cachedBytes());
 }
 
 std::vector<std::unique_ptr<AheadJob>> Renderer::prepare(const Element& root, Canvas& canvas,
@@ -790,7 +789,6 @@ void Renderer::renderStage(const Element& root, Canvas& canvas, int stageW, int 
         draw(canvas);
     bands.clear();
     sweep();
-    peakBytes_ = std::max(peakBytes_, cachedBytes());
     if (overlay) {
         canvas.save();
         inStage(canvas);
@@ -1220,6 +1218,7 @@ void Renderer::sweep() {
     // A screen recorded ahead may take what this frame's art leaves of the budget: the rest is
     // let go as the recording needs it.
     inbox_->room.store(budget_ > shownNow ? budget_ - shownNow : 0, std::memory_order_relaxed);
+    peakBytes_ = std::max(peakBytes_, cachedBytes());
 }
 
 void Renderer::drawGlowing(const Element& e, Canvas& c, const Matrix& m, double alpha,

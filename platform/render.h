@@ -224,6 +224,7 @@ class Renderer {
     static std::size_t bytesOf(const Entry& entry);
     void keepWhatFits(std::vector<TileJob>& jobs) const;
     bool makeRoom(std::size_t bytes);
+    // After a frame: lets go of the art kept too long, and notes the most held.
     void sweep();
     // Lets go of one piece of recorded art; the next piece.
     Cache::iterator letGo(Cache::iterator it);
