@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/element.h"
@@ -92,6 +93,8 @@ class Canvas {
     // size and coordinates, so that threads can each draw a band of one picture at once; null
     // where the back end has none. This canvas is drawn on again only once its bands are gone.
     virtual std::unique_ptr<Canvas> band(int /*y0*/, int /*y1*/) { return nullptr; }
+    // The first row this canvas draws into and the row past its last: a band's, or all of them.
+    virtual std::pair<int, int> drawnRows() const { return {0, height()}; }
 };
 
 }  // namespace cg

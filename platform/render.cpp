@@ -498,12 +498,13 @@ void Renderer::planStanding(const Element& root, Canvas& plan) {
     drawElement(root, plan, likeView_.matrix(), 1, behind);
     const auto unseen = [](const Sighting& s) { return s.fresh && !s.entry->measured; };
     const auto last = sightings_.begin() + long(from);
-    const bool together = std::count_if(last, sightings_.end(), unseen) >= kNewTogether;
-    for (auto it = last; it != sightings_.end(); ++it)
-        if (!together && unseen(*it)) it->entry->renders = 0;
-    sightings_.erase(std::remove_if(last, sightings_.end(),
-                                    [&](const Sighting& s) { return !together || !unseen(s); }),
-                     sightings_.end());
+    if (std::count_if(last, sightings_.end(), unseen) < kNewTogether) {
+        for (auto it = last; it != sightings_.end(); ++it)
+            if (unseen(*it)) it->entry->renders = 0;
+        sightings_.erase(last, sightings_.end());
+        return;
+    }
+    sightings_.erase(std::remove_if(last, sightings_.end(), std::not_fn(unseen)), sightings_.end());
 }
 
 void Renderer::planNextPages(const Element& e, const Matrix& parent, Canvas& plan, bool& behind,
@@ -1230,11 +1231,13 @@ void Renderer::drawGlowing(const Element& e, Canvas& c, const Matrix& m, double 
     const int rx = glowReach(glow.blurX, glow.passes, scale_);
     const int ry = glowReach(glow.blurY, glow.passes, scale_);
     PixelBox p = pixels(ink, 1);
-    // Glow beyond the canvas is never seen; a margin keeps the blur near its edges right.
+    // Glow beyond the canvas (or the band of it drawn) is never seen; a margin keeps the blur
+    // near its edges right.
+    const auto [top, bottom] = c.drawnRows();
     p.x0 = std::max(p.x0 - rx, -rx);
-    p.y0 = std::max(p.y0 - ry, -ry);
+    p.y0 = std::max(p.y0 - ry, top - ry);
     p.x1 = std::min(p.x1 + rx, c.width() + rx);
-    p.y1 = std::min(p.y1 + ry, c.height() + ry);
+    p.y1 = std::min(p.y1 + ry, bottom + ry);
     if (p.w() <= 0 || p.h() <= 0) return;
     std::unique_ptr<Canvas> layer;
     if (p.w() <= kMaxLayerSide && p.h() <= kMaxLayerSide) layer = c.offscreen(p.w(), p.h());

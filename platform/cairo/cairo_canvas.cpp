@@ -447,6 +447,10 @@ std::unique_ptr<Canvas> CairoCanvas::band(int y0, int y1) {
     return b;
 }
 
+std::pair<int, int> CairoCanvas::drawnRows() const {
+    return {top_, top_ + cairo_image_surface_get_height(surface_)};
+}
+
 void CairoCanvas::drawGlow(const Canvas& layer, int x, int y, const Glow& glow) {
     const auto* src = dynamic_cast<const CairoCanvas*>(&layer);
     const double glowAlpha = unit(glow.alpha) * unit(glow.color.a);

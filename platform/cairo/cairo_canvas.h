@@ -67,6 +67,7 @@ class CairoCanvas final : public Canvas {
     void drawCanvas(const Canvas& layer, int x, int y) override;
     void drawGlow(const Canvas& layer, int x, int y, const Glow& glow) override;
     std::unique_ptr<Canvas> band(int y0, int y1) override;
+    std::pair<int, int> drawnRows() const override;
 
     // The pixel at (x, y), unpremultiplied; transparent outside the image.
     Color pixel(int x, int y) const;
